@@ -1,0 +1,256 @@
+#include "sim_host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game_hash.h"
+#include "library.h"
+#include "native_table.h"
+
+namespace sim {
+
+namespace {
+Host* CurrentHost = nullptr;
+}
+
+float RecordedCall::Float(std::size_t i) const {
+    const auto bits = static_cast<std::uint32_t>(args.at(i));
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+const std::string& RecordedCall::Text(std::size_t i) const {
+    if (i >= texts.size() || !texts[i]) throw SimError("argument is not a text");
+    return *texts[i];
+}
+
+Host::Host(HostOptions options) : options_(options), clockMs_(options.startClockMs) {
+    if (CurrentHost != nullptr) throw SimError("only one simulated host can run at a time");
+    CurrentHost = this;
+    OnNative(0xFD340785ADF8CFB7, [](NativeCall& c) {  // name hash
+        c.ReturnU32(c.Text(0) ? GameHash(c.Text(0)) : 0);
+    });
+}
+
+Host::~Host() {
+    try {
+        if (Loaded()) {
+            if (ScriptRegistered() || KeyboardRegistered()) Detach();
+            Unload();
+        } else {
+            StopScript();
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dustveil-sim: %s\n", e.what());
+    }
+    CurrentHost = nullptr;
+}
+
+Host* Host::Current() { return CurrentHost; }
+
+void Host::Load(const std::filesystem::path& library, const std::filesystem::path& gameFolder) {
+    if (Loaded()) throw SimError("a trainer is already loaded");
+    // The game runs with its own folder as working directory; the trainer's
+    // settings path is relative to it.
+    std::filesystem::current_path(gameFolder);
+    std::string error;
+    library_ = LoadLibraryFile(std::filesystem::absolute(library), error);
+    if (library_ == nullptr) throw SimError("cannot load " + library.string() + ": " + error);
+    libraryPath_ = std::filesystem::absolute(library);
+    dllMain_ = reinterpret_cast<DllMainFn>(LibrarySymbol(library_, "DllMain"));
+    if (dllMain_ == nullptr) {
+        FreeLibraryFile(library_);
+        library_ = nullptr;
+        throw SimError(library.string() + " has no DllMain");
+    }
+}
+
+bool Host::Attach() {
+    if (!Loaded()) throw SimError("no trainer loaded");
+    return dllMain_(reinterpret_cast<HINSTANCE__*>(library_), 1, nullptr) != 0;
+}
+
+bool Host::Detach() {
+    if (!Loaded()) throw SimError("no trainer loaded");
+    return dllMain_(reinterpret_cast<HINSTANCE__*>(library_), 0, nullptr) != 0;
+}
+
+void Host::Unload() {
+    if (!Loaded()) return;
+    StopScript();  // its code is about to go away
+    script_ = nullptr;
+    keyboard_ = nullptr;
+    FreeLibraryFile(library_);
+    library_ = nullptr;
+    dllMain_ = nullptr;
+    if (LibraryStillMapped(libraryPath_))
+        throw SimError(libraryPath_.string() + " stays loaded after it was freed");
+}
+
+void Host::StartScript() {
+    scriptRunning_ = true;
+    scriptEnded_ = false;
+    stopRequested_ = false;
+    scriptError_ = nullptr;
+    frame_ += 1;
+    turn_ = Turn::Script;
+    const host::ScriptMain script = script_;
+    scriptThread_ = std::thread([this, script] {
+        try {
+            script();
+        } catch (const ScriptStopped&) {
+        } catch (...) {
+            scriptError_ = std::current_exception();
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        scriptEnded_ = true;
+        turn_ = Turn::Host;
+        turnChanged_.notify_all();
+    });
+}
+
+void Host::WaitForHost(std::unique_lock<std::mutex>& lock) {
+    if (!turnChanged_.wait_for(lock, options_.watchdog, [this] { return turn_ == Turn::Host; })) {
+        // The script neither yields nor ends: it cannot be stopped from outside.
+        std::fprintf(stderr,
+                     "dustveil-sim: the script ran %lld ms in frame %llu without waiting; giving up\n",
+                     static_cast<long long>(options_.watchdog.count()),
+                     static_cast<unsigned long long>(frame_));
+        std::fflush(stderr);
+        std::abort();
+    }
+}
+
+void Host::RunFrames(std::uint64_t n) {
+    for (std::uint64_t i = 0; i < n; ++i) {
+        if (script_ == nullptr) throw SimError("no script is registered");
+        if (frame_ >= options_.frameLimit)
+            throw SimError("frame limit of " + std::to_string(options_.frameLimit) + " frames reached");
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!scriptRunning_) {
+            StartScript();
+        } else {
+            if (scriptEnded_) throw SimError("the script has ended");
+            clockMs_ += std::max<std::uint64_t>(lastWaitMs_, options_.frameMs);
+            frame_ += 1;
+            turn_ = Turn::Script;
+            turnChanged_.notify_all();
+        }
+        WaitForHost(lock);
+        if (scriptError_) {
+            auto error = scriptError_;
+            scriptError_ = nullptr;
+            std::rethrow_exception(error);
+        }
+    }
+}
+
+bool Host::RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames) {
+    for (std::uint64_t i = 0; i < maxFrames; ++i) {
+        RunFrames(1);
+        if (done()) return true;
+    }
+    return false;
+}
+
+void Host::StopScript() {
+    if (!scriptRunning_) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopRequested_ = true;
+        turn_ = Turn::Script;
+        turnChanged_.notify_all();
+    }
+    if (scriptThread_.joinable()) scriptThread_.join();
+    scriptRunning_ = false;
+    stopRequested_ = false;
+    scriptEnded_ = false;
+    turn_ = Turn::Host;
+}
+
+void Host::OnScriptWait(std::uint32_t ms) {
+    std::unique_lock<std::mutex> lock(mutex_);  // also waits until the host has recorded the thread
+    // Only the script can wait; anywhere else the hand-off would never come back.
+    if (!scriptRunning_ || std::this_thread::get_id() != scriptThread_.get_id())
+        throw SimError("scriptWait called outside the script");
+    lastWaitMs_ = ms;
+    waits_.push_back(ms);
+    turn_ = Turn::Host;
+    turnChanged_.notify_all();
+    turnChanged_.wait(lock, [this] { return turn_ == Turn::Script; });
+    if (stopRequested_) throw ScriptStopped{};
+}
+
+void Host::OnScriptRegister(host::Module module, host::ScriptMain script) {
+    scriptModule_ = module;
+    script_ = script;
+}
+
+void Host::OnScriptUnregister(host::Module module) {
+    if (module != scriptModule_) return;
+    StopScript();
+    script_ = nullptr;
+    scriptModule_ = nullptr;
+}
+
+void Host::OnKeyboardRegister(host::KeyboardHandlerFn handler) { keyboard_ = handler; }
+
+void Host::OnKeyboardUnregister(host::KeyboardHandlerFn handler) {
+    if (handler == keyboard_) keyboard_ = nullptr;
+}
+
+void Host::KeyEvent(std::uint32_t vk, std::uint16_t repeats, std::uint8_t scan, int f1, int f2, int f3, int f4) {
+    if (keyboard_ != nullptr) keyboard_(vk, repeats, scan, f1, f2, f3, f4);
+}
+
+void Host::KeyDown(std::uint32_t vk) { KeyEvent(vk, 1, 0, 0, 0, 0, 0); }
+
+void Host::KeyUp(std::uint32_t vk) { KeyEvent(vk, 1, 0, 0, 0, 1, 1); }
+
+void Host::OnNative(std::uint64_t hash, NativeHandler handler) { handlers_[hash] = std::move(handler); }
+
+std::vector<RecordedCall> Host::CallsTo(std::uint64_t hash) const {
+    std::vector<RecordedCall> out;
+    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(out),
+                 [hash](const RecordedCall& c) { return c.hash == hash; });
+    return out;
+}
+
+void Host::OnNativeInit(std::uint64_t hash) {
+    call_.hash = hash;
+    call_.argCount = 0;
+}
+
+void Host::OnNativePush(std::uint64_t slot) {
+    if (call_.argCount >= NativeCall::kMaxArgs) throw SimError("too many native arguments");
+    call_.args[call_.argCount++] = slot;
+}
+
+std::uint64_t* Host::OnNativeCall() {
+    std::fill(std::begin(call_.result), std::end(call_.result), 0);
+    if (recording_) {
+        RecordedCall rec;
+        rec.frame = frame_;
+        rec.hash = call_.hash;
+        rec.args.assign(call_.args, call_.args + call_.argCount);
+        rec.texts.resize(call_.argCount);
+        if (const NativeInfo* info = FindNative(call_.hash)) {
+            for (std::size_t i = 0; i < call_.argCount && i < info->textParams.size(); ++i)
+                if (info->textParams[i] && call_.args[i] != 0) rec.texts[i] = std::string(call_.Text(i));
+        }
+        calls_.push_back(std::move(rec));
+    }
+    const auto it = handlers_.find(call_.hash);
+    if (it != handlers_.end()) it->second(call_);
+    return call_.result;
+}
+
+int Host::OnWorldList(const std::vector<int>& list, int* out, int capacity) {
+    const int count = static_cast<int>(std::min<std::size_t>(list.size(), capacity > 0 ? capacity : 0));
+    std::copy_n(list.begin(), count, out);
+    return count;
+}
+
+}  // namespace sim

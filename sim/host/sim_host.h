@@ -1,0 +1,202 @@
+#pragma once
+// The simulated script host: loads the trainer library as the game's script
+// host loads the plugin, runs its script one frame at a time on a thread of its
+// own, delivers key events, answers natives by hash and records every call.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "host/host_api.h"
+
+namespace sim {
+
+// A problem with the simulated session itself (not the trainer's business).
+struct SimError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One native call as a handler sees it: the argument slots, and the result
+// slots it fills (zeroed before the call).
+struct NativeCall {
+    static constexpr std::size_t kMaxArgs = 32;
+    std::uint64_t hash = 0;
+    std::uint64_t args[kMaxArgs] = {};
+    std::size_t argCount = 0;
+    std::uint64_t result[4] = {};
+
+    std::uint64_t Slot(std::size_t i) const { return i < argCount ? args[i] : 0; }
+    std::int32_t Int(std::size_t i) const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Slot(i))); }
+    std::uint32_t U32(std::size_t i) const { return static_cast<std::uint32_t>(Slot(i)); }
+    float Float(std::size_t i) const {
+        const std::uint32_t bits = U32(i);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    }
+    bool Bool(std::size_t i) const { return (Slot(i) & 0xFFFFFFFFull) != 0; }
+    const char* Text(std::size_t i) const { return reinterpret_cast<const char*>(Slot(i)); }
+    template <typename T>
+    T* Pointer(std::size_t i) const {
+        return reinterpret_cast<T*>(Slot(i));
+    }
+
+    void ReturnInt(std::int32_t v) { result[0] = static_cast<std::uint32_t>(v); }
+    void ReturnU32(std::uint32_t v) { result[0] = v; }
+    void ReturnBool(bool v) { result[0] = v ? 1u : 0u; }
+    void ReturnFloat(float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        result[0] = bits;
+    }
+    void ReturnU64(std::uint64_t v) { result[0] = v; }
+    void ReturnPointer(const void* p) { result[0] = reinterpret_cast<std::uintptr_t>(p); }
+    // The game's 24-byte vector: floats at bytes 0, 8 and 16.
+    void ReturnVector(float x, float y, float z) {
+        result[0] = result[1] = result[2] = 0;
+        std::memcpy(&result[0], &x, sizeof x);
+        std::memcpy(&result[1], &y, sizeof y);
+        std::memcpy(&result[2], &z, sizeof z);
+    }
+};
+
+using NativeHandler = std::function<void(NativeCall&)>;
+
+// A recorded call. Text arguments (const char* parameters of the reference
+// list) are copied at call time, since the trainer's buffers do not outlive it.
+struct RecordedCall {
+    std::uint64_t frame = 0;
+    std::uint64_t hash = 0;
+    std::vector<std::uint64_t> args;
+    std::vector<std::optional<std::string>> texts;  // per argument: its text, if it is one
+
+    float Float(std::size_t i) const;
+    std::int32_t Int(std::size_t i) const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(args.at(i))); }
+    const std::string& Text(std::size_t i) const;
+};
+
+struct HostOptions {
+    std::uint64_t startClockMs = 3'600'000;  // an hour of uptime: well past every key timing
+    std::uint32_t frameMs = 16;              // one frame at about 60 per second
+    std::uint64_t frameLimit = 200'000;      // a session that runs longer is stuck in a loop
+    std::chrono::milliseconds watchdog{15'000};  // a frame that takes longer never yields
+};
+
+class Host {
+public:
+    explicit Host(HostOptions options = {});
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // The host in charge of the exported operations, or null.
+    static Host* Current();
+
+    // The trainer's life cycle, as the game sees it. Load makes the game folder
+    // the working directory, then loads the library (its static data, settings
+    // included, is built then).
+    void Load(const std::filesystem::path& library, const std::filesystem::path& gameFolder);
+    bool Attach();  // DllMain(process attach); returns its result
+    bool Detach();  // DllMain(process detach)
+    void Unload();  // frees the library; throws when it stays mapped
+    bool Loaded() const { return library_ != nullptr; }
+    // Stops the script (unwinding it from its wait) without detaching.
+    void StopScript();
+
+    bool ScriptRegistered() const { return script_ != nullptr; }
+    bool KeyboardRegistered() const { return keyboard_ != nullptr; }
+    host::Module RegisteredModule() const { return scriptModule_; }
+
+    // Runs the script until it next waits, n times.
+    void RunFrames(std::uint64_t n = 1);
+    // Runs frames until the predicate holds (checked after each) or the count runs out.
+    bool RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames);
+    // 1 for the first pass of the script's loop, plus one each time a wait returns.
+    std::uint64_t Frame() const { return frame_; }
+    std::uint64_t NowMs() const { return clockMs_; }
+    void AdvanceClock(std::uint64_t ms) { clockMs_ += ms; }
+    // The milliseconds of every wait, in order.
+    const std::vector<std::uint32_t>& Waits() const { return waits_; }
+
+    // Key events through the registered keyboard handler.
+    void KeyDown(std::uint32_t vk);
+    void KeyUp(std::uint32_t vk);
+    void KeyEvent(std::uint32_t vk, std::uint16_t repeats, std::uint8_t scan, int f1, int f2, int f3, int f4);
+
+    // Natives.
+    void OnNative(std::uint64_t hash, NativeHandler handler);
+    void SetRecording(bool on) { recording_ = on; }
+    const std::vector<RecordedCall>& Calls() const { return calls_; }
+    std::vector<RecordedCall> CallsTo(std::uint64_t hash) const;
+    void ClearCalls() { calls_.clear(); }
+
+    // Script globals and the world lists the host hands out.
+    std::uint64_t& Global(int index) { return globals_[index]; }
+    std::vector<int> peds;
+    std::vector<int> vehicles;
+
+    // The exported operations land here.
+    void OnScriptRegister(host::Module module, host::ScriptMain script);
+    void OnScriptUnregister(host::Module module);
+    void OnScriptWait(std::uint32_t ms);
+    void OnKeyboardRegister(host::KeyboardHandlerFn handler);
+    void OnKeyboardUnregister(host::KeyboardHandlerFn handler);
+    void OnNativeInit(std::uint64_t hash);
+    void OnNativePush(std::uint64_t slot);
+    std::uint64_t* OnNativeCall();
+    std::uint64_t* OnGlobal(int index) { return &globals_[index]; }
+    int OnWorldList(const std::vector<int>& list, int* out, int capacity);
+
+private:
+    enum class Turn { Host, Script };
+    void StartScript();
+    void HandTo(Turn turn, std::unique_lock<std::mutex>& lock);
+    void WaitForHost(std::unique_lock<std::mutex>& lock);
+
+    HostOptions options_;
+    void* library_ = nullptr;
+    std::filesystem::path libraryPath_;
+    using DllMainFn = int (*)(HINSTANCE__*, std::uint32_t, void*);
+    DllMainFn dllMain_ = nullptr;
+
+    host::Module scriptModule_ = nullptr;
+    host::ScriptMain script_ = nullptr;
+    host::KeyboardHandlerFn keyboard_ = nullptr;
+
+    // The hand-off between the host (the caller) and the script's thread.
+    std::thread scriptThread_;
+    std::mutex mutex_;
+    std::condition_variable turnChanged_;
+    Turn turn_ = Turn::Host;
+    bool scriptRunning_ = false;
+    bool stopRequested_ = false;
+    bool scriptEnded_ = false;
+    std::exception_ptr scriptError_;
+
+    std::uint64_t frame_ = 0;
+    std::uint64_t clockMs_;
+    std::uint32_t lastWaitMs_ = 0;
+    std::vector<std::uint32_t> waits_;
+
+    std::unordered_map<std::uint64_t, NativeHandler> handlers_;
+    NativeCall call_;
+    bool recording_ = true;
+    std::vector<RecordedCall> calls_;
+    std::map<int, std::uint64_t> globals_;
+};
+
+// Thrown inside the script's thread to unwind it when the host stops it.
+struct ScriptStopped {};
+
+}  // namespace sim

@@ -1,0 +1,6 @@
+#pragma once
+// The script the host runs: one pass per game frame, for ever.
+void ScriptMainLoop();
+// Re-reads, after the frame's wait, what the user may edit in the settings file
+// while the game runs; skipped while the file is unchanged.
+void PollSettings();

@@ -1,0 +1,76 @@
+#include "settings/ini.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "settings/private_profile.h"
+
+namespace {
+void CopyPath(char (&dest)[kIniBufferSize], const char* path) {
+    std::memset(dest, 0, sizeof dest);
+    if (path != nullptr) std::strncpy(dest, path, sizeof dest - 1);
+}
+}  // namespace
+
+IniReader::IniReader(const char* path) { CopyPath(path_, path); }
+
+bool IniReader::ReadBool(const char* section, const char* key, bool defaultValue) const {
+    char szDefault[kIniBufferSize];
+    char szResult[kIniBufferSize];
+    std::snprintf(szDefault, sizeof szDefault, "%s", defaultValue ? "True" : "False");
+    GetPrivateProfileStringA(section, key, szDefault, szResult, sizeof szResult, path_);
+    return std::strcmp(szResult, "True") == 0 || std::strcmp(szResult, "true") == 0;
+}
+
+float IniReader::ReadFloat(const char* section, const char* key, float defaultValue) const {
+    char szDefault[kIniBufferSize];
+    char szResult[kIniBufferSize];
+    std::snprintf(szDefault, sizeof szDefault, "%f", static_cast<double>(defaultValue));
+    GetPrivateProfileStringA(section, key, szDefault, szResult, sizeof szResult, path_);
+    const float value = static_cast<float>(std::strtod(szResult, nullptr));
+    // A hand edit such as "nan", "inf" or 1e999 must never reach the game.
+    return std::isfinite(value) ? value : defaultValue;
+}
+
+std::int32_t IniReader::ReadInt(const char* section, const char* key, std::int32_t defaultValue) const {
+    return static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, defaultValue, path_));
+}
+
+IniText IniReader::ReadString(const char* section, const char* key, const char* defaultValue) const {
+    IniText result;
+    GetPrivateProfileStringA(section, key, defaultValue, result.text, sizeof result.text, path_);
+    return result;
+}
+
+IniWriter::IniWriter(const char* path) { CopyPath(path_, path); }
+
+void IniWriter::WriteBool(const char* section, const char* key, bool value) const {
+    char szValue[kIniBufferSize];
+    std::snprintf(szValue, sizeof szValue, "%s", value ? "True" : "False");
+    WritePrivateProfileStringA(section, key, szValue, path_);
+}
+
+void IniWriter::WriteFloat(const char* section, const char* key, float value) const {
+    if (!std::isfinite(value)) return;  // never store a value that would not read back
+    char szValue[kIniBufferSize];
+    std::snprintf(szValue, sizeof szValue, "%f", static_cast<double>(value));
+    WritePrivateProfileStringA(section, key, szValue, path_);
+}
+
+void IniWriter::WriteInt(const char* section, const char* key, std::int32_t value) const {
+    char szValue[kIniBufferSize];
+    std::snprintf(szValue, sizeof szValue, "%d", value);
+    WritePrivateProfileStringA(section, key, szValue, path_);
+}
+
+bool IniWriter::WriteString(const char* section, const char* key, const char* text) const {
+    return WritePrivateProfileStringA(section, key, text, path_) != 0;
+}
+
+std::uint32_t HotkeyFromText(const char* text) {
+    if (text == nullptr) return 0;
+    const long long code = std::strtoll(text, nullptr, 0);
+    return code >= 1 && code <= 254 ? static_cast<std::uint32_t>(code) : 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Typed reads and writes of the settings file through the platform's
+// private-profile functions. There is no in-memory copy: every call goes to the
+// file, so a value written by one area is seen by the next read of any other.
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr const char* SettingsPath = ".\\Dustveil.ini";
+inline constexpr std::size_t kIniBufferSize = 255;
+
+// A value read as text, held by value so that reading allocates nothing.
+struct IniText {
+    char text[kIniBufferSize] = {};
+};
+
+class IniReader {
+public:
+    explicit IniReader(const char* path);
+    bool ReadBool(const char* section, const char* key, bool defaultValue) const;
+    float ReadFloat(const char* section, const char* key, float defaultValue) const;
+    std::int32_t ReadInt(const char* section, const char* key, std::int32_t defaultValue) const;
+    IniText ReadString(const char* section, const char* key, const char* defaultValue) const;
+
+private:
+    char path_[kIniBufferSize];
+};
+
+class IniWriter {
+public:
+    explicit IniWriter(const char* path);
+    void WriteBool(const char* section, const char* key, bool value) const;
+    void WriteFloat(const char* section, const char* key, float value) const;
+    void WriteInt(const char* section, const char* key, std::int32_t value) const;
+    bool WriteString(const char* section, const char* key, const char* text) const;
+
+private:
+    char path_[kIniBufferSize];
+};
+
+// Hotkey text read the way integer literals are (decimal, 0x hexadecimal,
+// leading-0 octal, stopping at the first unfit character), in 64 bits so that
+// every platform agrees. Anything but a code from 1 to 254 is 0, "no key".
+std::uint32_t HotkeyFromText(const char* text);

@@ -1,0 +1,27 @@
+#include "settings/layout.h"
+
+namespace {
+using namespace settings;
+constexpr Setting kAll[] = {
+    HorseGodMode, HorseInfiniteStamina, HorseInfiniteCores, HorseNoRagdoll, HorseAutoClean,
+    PlayerGodMode, PlayerInfiniteStamina, PlayerInfiniteDeadEye, PlayerClearDeadEye, PlayerInfiniteCores,
+    PlayerSuperJump, PlayerNoRagdoll, PlayerNoiseless, PlayerAutoClean, PlayerIgnoredByEveryone,
+    PlayerInfiniteEagleEye, PlayerNoScent, PlayerFastSkin, PlayerFastLoot, PlayerInfiniteFastSkin,
+    PlayerInfiniteFastLoot, TeleportAutoWaypoint, WantedNeverWanted, WantedNoBounty, WeaponsInfiniteAmmo,
+    WeaponsNoReload, WeaponsDisableDuelWield, WeaponsInfiniteCondition, WorldAlwaysPerfectPelts,
+    WorldDisableNaInvisibleSniper,
+    HorseRunSprintSpeed, HorseScale, PlayerHealthRecharge, PlayerWalkSpeed, PlayerRunSprintSpeed, PlayerScale,
+    WeaponsWeaponDamage, WeaponsMeleeDamage, WorldMsPerMinute,
+    SavePlayerStats, PlayerHealthLevel, PlayerStaminaLevel, PlayerDeadEyeLevel, PlayerDeadEyeAbilityLevel,
+    SaveHorseStats, HorseBondingLevel, HorseSpeed, HorseAcceleration, HorseHandling, HorseWeight,
+    OpenCloseTrainer, TeleportToWaypoint, NoClip, WorldChanges, PlayNearestScenario, StopNearestScenario,
+    MenuPositionX, MenuPositionY,
+};
+constexpr ColourSection kColours[] = {
+    kTitleBoxColour,  kBackgroundColour,  kMainTextColour,       kSelectedTextColour,  kScrollerColour,
+    kOptionBreakColour, kSubtitleBoxColour, kOptionCountBoxColour, kSubtitleTextColour,
+};
+}  // namespace
+
+std::span<const Setting> AllSettings() { return kAll; }
+std::span<const ColourSection> AllColourSections() { return kColours; }

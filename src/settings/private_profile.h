@@ -1,0 +1,23 @@
+#pragma once
+// Where Windows' private-profile functions do not exist, our own INI reader and
+// writer stand in for them under the same names and contracts, so that the
+// settings code is the same on every platform.
+#include <cstdint>
+
+#ifdef _WIN32
+#include "host/platform.h"
+#else
+// Copies the key's value (matching quotes around it removed) into the buffer,
+// cut to size - 1 characters and terminated; the default when the file, the
+// section or the key is missing. Returns the number of characters copied.
+std::uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultText,
+                                       char* buffer, std::uint32_t size, const char* path);
+// The key's value read as an integer (blanks, sign, 0x/0o/0b prefixes, stops at
+// the first unfit character, 32-bit wrap-around); the default when the value is
+// missing or empty.
+std::uint32_t GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* path);
+// Sets the key's value, creating the file, the section and the key as needed and
+// replacing an existing value in place; the rest of the file is kept as written.
+// The new file replaces the old one whole. Returns nonzero on success.
+int WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* path);
+#endif
