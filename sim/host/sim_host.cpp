@@ -236,10 +236,18 @@ std::uint64_t* Host::OnNativeCall() {
         rec.hash = call_.hash;
         rec.args.assign(call_.args, call_.args + call_.argCount);
         rec.texts.resize(call_.argCount);
-        if (const NativeInfo* info = FindNative(call_.hash)) {
+        std::vector<bool> textual(call_.argCount, false);
+        if (const auto slots = textSlots_.find(call_.hash); slots != textSlots_.end()) {
+            const std::vector<bool> given = slots->second(call_);
+            for (std::size_t i = 0; i < call_.argCount && i < given.size(); ++i) textual[i] = given[i];
+        } else if (const NativeInfo* info = FindNative(call_.hash)) {
             for (std::size_t i = 0; i < call_.argCount && i < info->textParams.size(); ++i)
-                if (info->textParams[i] && call_.args[i] != 0) rec.texts[i] = std::string(call_.Text(i));
+                textual[i] = info->textParams[i];
         }
+        for (std::size_t i = 0; i < call_.argCount; ++i)
+            if (gameStrings_.count(call_.args[i]) != 0) textual[i] = true;
+        for (std::size_t i = 0; i < call_.argCount; ++i)
+            if (textual[i] && call_.args[i] != 0) rec.texts[i] = std::string(call_.Text(i));
         calls_.push_back(std::move(rec));
     }
     const auto it = handlers_.find(call_.hash);

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -140,6 +141,14 @@ public:
     const std::vector<RecordedCall>& Calls() const { return calls_; }
     std::vector<RecordedCall> CallsTo(std::uint64_t hash) const;
     void ClearCalls() { calls_.clear(); }
+    // Natives whose arguments are texts beyond what the reference list says
+    // (variadic ones): tells, per call, which argument slots hold text.
+    using TextSlots = std::function<std::vector<bool>(const NativeCall&)>;
+    void SetTextSlots(std::uint64_t hash, TextSlots slots) { textSlots_[hash] = std::move(slots); }
+    // Texts the simulated game handed out: passed back as arguments, they are
+    // recorded as texts.
+    void RegisterGameString(const char* text) { gameStrings_.insert(reinterpret_cast<std::uintptr_t>(text)); }
+    void ForgetGameString(const char* text) { gameStrings_.erase(reinterpret_cast<std::uintptr_t>(text)); }
 
     // Script globals and the world lists the host hands out.
     std::uint64_t& Global(int index) { return globals_[index]; }
@@ -193,6 +202,8 @@ private:
     NativeCall call_;
     bool recording_ = true;
     std::vector<RecordedCall> calls_;
+    std::unordered_map<std::uint64_t, TextSlots> textSlots_;
+    std::set<std::uintptr_t> gameStrings_;
     std::map<int, std::uint64_t> globals_;
 };
 

@@ -101,8 +101,7 @@ std::vector<Line> ParseLines(std::string_view content) {
 
         if (text.empty()) {
             line.kind = LineKind::Blank;
-        } else if (std::size_t close = text.rfind(']'); text.front() == '[' && close != 0 &&
-                                                        close != std::string_view::npos) {
+        } else if (std::size_t close = text.rfind(']'); text.front() == '[' && close != std::string_view::npos) {
             line.kind = LineKind::Section;
             line.name = Trim(text.substr(1, close - 1));
         } else if (std::size_t equals = text.find('='); equals != std::string_view::npos) {

@@ -2,8 +2,9 @@
 // does on Windows, and must never spoil a file the user edited by hand.
 #include "settings/private_profile.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -27,19 +28,7 @@ constexpr const char* kFile = "Dustveil.ini";
 // Each test runs in a fresh, empty folder of its own as the working directory.
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "dustveil-profile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::current_path(folder_);
-    }
-
-    void TearDown() override {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        if (!folder_.empty()) fs::remove_all(folder_, ignored);
-    }
+    TempFolder folder_;
 
     static void WriteText(const std::string& name, const std::string& text) {
         std::ofstream out(name, std::ios::binary);
@@ -69,9 +58,6 @@ protected:
         return buffer;
     }
 
-private:
-    fs::path previous_;
-    fs::path folder_;
 };
 
 template <typename Case>

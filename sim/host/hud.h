@@ -1,0 +1,121 @@
+#pragma once
+// The game's screen, sounds and input as the menu meets them: controls pressed
+// and held per frame, texture dictionaries, frontend sounds, notifications, the
+// on-screen keyboard with scripted answers, and a per-frame list of what was
+// drawn (rectangles, sprites and texts with their style).
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sim {
+
+class Host;
+
+struct Rgba {
+    int r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Rgba&) const = default;
+};
+
+struct DrawnRect {
+    float x, y, width, height;  // centre and size, in screen units
+    Rgba colour;
+};
+
+struct DrawnSprite {
+    std::string dictionary, name;
+    float x, y, width, height, rotation;  // centre, size, degrees
+    Rgba colour;
+};
+
+// The text style in force when a text was drawn.
+struct TextStyle {
+    bool centred = false;
+    Rgba colour;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    bool titleEffect = false;  // the text effect native ran just before this text
+    bool operator==(const TextStyle&) const = default;
+};
+
+struct DrawnText {
+    std::string raw;   // the literal text the game was handed, markup and all
+    std::string text;  // the same without the FONT wrapper
+    float x, y;        // top-left, or top centre when centred
+    TextStyle style;
+};
+
+using DrawItem = std::variant<DrawnRect, DrawnSprite, DrawnText>;
+
+struct PlayedSound {
+    std::uint64_t frame;
+    std::string name, set;
+};
+
+struct Notification {
+    std::uint64_t frame;
+    std::string text;
+};
+
+struct KeyboardRequest {
+    std::uint64_t frame;
+    int textType;
+    std::string title, initialText;
+    int maxLength;
+};
+
+class Hud {
+public:
+    // Registers the natives it answers with the host.
+    explicit Hud(Host& host);
+
+    // What the frame drew, in drawing order: by default the last frame that ran.
+    const std::vector<DrawItem>& Drawn() const;
+    const std::vector<DrawItem>& Drawn(std::uint64_t frame) const;  // kept for the last 4 frames
+    std::vector<DrawnRect> Rects() const;
+    std::vector<DrawnSprite> Sprites() const;
+    std::vector<DrawnText> Texts() const;
+    // The first text of the last frame whose text (wrapper removed) equals the given one.
+    std::optional<DrawnText> FindText(const std::string& text) const;
+
+    // Gamepad controls. A control goes down in the next frame to run and stays
+    // down for the given number of frames; it reads as just pressed in its first.
+    void PressControl(std::uint32_t control, std::uint64_t frames = 1);
+    bool ControlDown(std::uint32_t control, std::uint64_t frame) const;
+    bool ControlJustPressed(std::uint32_t control, std::uint64_t frame) const;
+    // Controls the trainer disabled, in the last frame.
+    std::vector<std::uint32_t> DisabledControls() const;
+
+    // Texture dictionaries load this many frames after their first request
+    // (0, the default: at once; -1: never).
+    void SetDictionaryLoadFrames(const std::string& dictionary, int frames);
+    bool DictionaryLoaded(const std::string& dictionary) const;
+    const std::vector<std::string>& DictionaryRequests() const { return requests_; }
+
+    const std::vector<PlayedSound>& Sounds() const { return sounds_; }
+    const std::vector<Notification>& Notifications() const { return notifications_; }
+
+    // The on-screen keyboard. Each answer serves the next keyboard opened:
+    // text after the given frames of typing, or (nullopt) cancelled with no text.
+    // With no answer waiting, a keyboard is cancelled at once.
+    void QueueKeyboardAnswer(std::optional<std::string> text, int afterFrames = 1);
+    const std::vector<KeyboardRequest>& KeyboardRequests() const { return keyboards_; }
+    bool KeyboardOpen() const;
+
+    // Game states the menu watches.
+    bool pauseMenuActive = false;    // closes the menu
+    bool gameplayHintActive = false;
+
+private:
+    Host& host_;
+    std::map<std::uint64_t, std::vector<DrawItem>> frames_;
+    std::vector<std::string> requests_;
+    std::vector<PlayedSound> sounds_;
+    std::vector<Notification> notifications_;
+    std::vector<KeyboardRequest> keyboards_;
+};
+
+}  // namespace sim
