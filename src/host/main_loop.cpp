@@ -3,7 +3,8 @@
 #include "host/host_api.h"
 #include "host/platform.h"
 #include "host/random.h"
-#include "menu/open_key.h"
+#include "menu/drawing.h"
+#include "menu/menu_state.h"
 #include "settings/file_watch.h"
 
 void PollSettings() {
@@ -14,6 +15,8 @@ void PollSettings() {
 void ScriptMainLoop() {
     SeedRandom(static_cast<std::uint32_t>(TickCount()));
     for (;;) {
+        DrawMenu();
+        MenuTick();
         scriptWait(0);
         PollSettings();
     }

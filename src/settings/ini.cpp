@@ -7,20 +7,11 @@
 
 #include "settings/private_profile.h"
 
-namespace {
-void CopyPath(char (&dest)[kIniBufferSize], const char* path) {
-    std::memset(dest, 0, sizeof dest);
-    if (path != nullptr) std::strncpy(dest, path, sizeof dest - 1);
-}
-}  // namespace
-
-IniReader::IniReader(const char* path) { CopyPath(path_, path); }
-
 bool IniReader::ReadBool(const char* section, const char* key, bool defaultValue) const {
     char szDefault[kIniBufferSize];
     char szResult[kIniBufferSize];
     std::snprintf(szDefault, sizeof szDefault, "%s", defaultValue ? "True" : "False");
-    GetPrivateProfileStringA(section, key, szDefault, szResult, sizeof szResult, path_);
+    GetPrivateProfileStringA(section, key, szDefault, szResult, sizeof szResult, path_.text);
     return std::strcmp(szResult, "True") == 0 || std::strcmp(szResult, "true") == 0;
 }
 
@@ -28,45 +19,43 @@ float IniReader::ReadFloat(const char* section, const char* key, float defaultVa
     char szDefault[kIniBufferSize];
     char szResult[kIniBufferSize];
     std::snprintf(szDefault, sizeof szDefault, "%f", static_cast<double>(defaultValue));
-    GetPrivateProfileStringA(section, key, szDefault, szResult, sizeof szResult, path_);
+    GetPrivateProfileStringA(section, key, szDefault, szResult, sizeof szResult, path_.text);
     const float value = static_cast<float>(std::strtod(szResult, nullptr));
     // A hand edit such as "nan", "inf" or 1e999 must never reach the game.
     return std::isfinite(value) ? value : defaultValue;
 }
 
 std::int32_t IniReader::ReadInt(const char* section, const char* key, std::int32_t defaultValue) const {
-    return static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, defaultValue, path_));
+    return static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, defaultValue, path_.text));
 }
 
 IniText IniReader::ReadString(const char* section, const char* key, const char* defaultValue) const {
     IniText result;
-    GetPrivateProfileStringA(section, key, defaultValue, result.text, sizeof result.text, path_);
+    GetPrivateProfileStringA(section, key, defaultValue, result.text, sizeof result.text, path_.text);
     return result;
 }
-
-IniWriter::IniWriter(const char* path) { CopyPath(path_, path); }
 
 void IniWriter::WriteBool(const char* section, const char* key, bool value) const {
     char szValue[kIniBufferSize];
     std::snprintf(szValue, sizeof szValue, "%s", value ? "True" : "False");
-    WritePrivateProfileStringA(section, key, szValue, path_);
+    WritePrivateProfileStringA(section, key, szValue, path_.text);
 }
 
 void IniWriter::WriteFloat(const char* section, const char* key, float value) const {
     if (!std::isfinite(value)) return;  // never store a value that would not read back
     char szValue[kIniBufferSize];
     std::snprintf(szValue, sizeof szValue, "%f", static_cast<double>(value));
-    WritePrivateProfileStringA(section, key, szValue, path_);
+    WritePrivateProfileStringA(section, key, szValue, path_.text);
 }
 
 void IniWriter::WriteInt(const char* section, const char* key, std::int32_t value) const {
     char szValue[kIniBufferSize];
     std::snprintf(szValue, sizeof szValue, "%d", value);
-    WritePrivateProfileStringA(section, key, szValue, path_);
+    WritePrivateProfileStringA(section, key, szValue, path_.text);
 }
 
 bool IniWriter::WriteString(const char* section, const char* key, const char* text) const {
-    return WritePrivateProfileStringA(section, key, text, path_) != 0;
+    return WritePrivateProfileStringA(section, key, text, path_.text) != 0;
 }
 
 std::uint32_t HotkeyFromText(const char* text) {

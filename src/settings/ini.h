@@ -13,28 +13,37 @@ struct IniText {
     char text[kIniBufferSize] = {};
 };
 
+// Copies a path into a zero-filled field; constant so that the readers and
+// writers kept as globals are ready before any other static data is built.
+struct IniPath {
+    char text[kIniBufferSize] = {};
+    constexpr explicit IniPath(const char* path) {
+        for (std::size_t i = 0; path != nullptr && path[i] != '\0' && i + 1 < kIniBufferSize; ++i) text[i] = path[i];
+    }
+};
+
 class IniReader {
 public:
-    explicit IniReader(const char* path);
+    constexpr explicit IniReader(const char* path) : path_(path) {}
     bool ReadBool(const char* section, const char* key, bool defaultValue) const;
     float ReadFloat(const char* section, const char* key, float defaultValue) const;
     std::int32_t ReadInt(const char* section, const char* key, std::int32_t defaultValue) const;
     IniText ReadString(const char* section, const char* key, const char* defaultValue) const;
 
 private:
-    char path_[kIniBufferSize];
+    IniPath path_;
 };
 
 class IniWriter {
 public:
-    explicit IniWriter(const char* path);
+    constexpr explicit IniWriter(const char* path) : path_(path) {}
     void WriteBool(const char* section, const char* key, bool value) const;
     void WriteFloat(const char* section, const char* key, float value) const;
     void WriteInt(const char* section, const char* key, std::int32_t value) const;
     bool WriteString(const char* section, const char* key, const char* text) const;
 
 private:
-    char path_[kIniBufferSize];
+    IniPath path_;
 };
 
 // Hotkey text read the way integer literals are (decimal, 0x hexadecimal,

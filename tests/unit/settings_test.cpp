@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/main_loop.h"
-#include "menu/open_key.h"
+#include "menu/menu_state.h"
 #include "settings/file_watch.h"
 #include "settings/ini.h"
 #include "settings/layout.h"

@@ -1,0 +1,210 @@
+#include "menu/menu_state.h"
+
+#include "host/keys.h"
+#include "host/platform.h"
+#include "menu/menu_natives.h"
+#include "menu/pages.h"
+#include "menu/text.h"
+#include "settings/ini.h"
+#include "settings/layout.h"
+
+float RowY = 0.0f;
+SubmenuId CurrentSubmenu = Closed;
+std::uint32_t CurrentOption = 0;
+std::uint32_t OptionCount = 0;
+std::uint32_t RowCounter = 0;
+std::uint16_t LastMove = 0;
+bool OptionPressed = false;
+std::uint32_t MenuLevel = 0;
+SubmenuId SubmenuStack[kStackSize] = {};
+std::uint32_t OptionStack[kStackSize] = {};
+SubmenuId PendingSubmenu = Closed;
+std::uint32_t OpenKey = 114;  // F3 until the settings file is first read
+std::int32_t HeldDirection = 0;
+std::uint64_t RepeatAt = 0;
+
+namespace {
+constexpr int kControlGroup = 2;
+constexpr Hash kOpenHoldControl = 0x17BEC168;
+
+struct NavBinding {
+    Hash control;
+    std::uint32_t key;
+};
+// Indexed by NavInput.
+constexpr NavBinding kNav[] = {
+    {0, 0},
+    {0x6319DB71, 104},  // up: keypad 8
+    {0x05CA7C52, 98},   // down: keypad 2
+    {0xA65EBAB4, 100},  // left: keypad 4
+    {0xDEB34313, 102},  // right: keypad 6
+    {0x5B48F938, 96},   // back: keypad 0
+    {0xC7B5340A, 101},  // select: keypad 5
+};
+
+constexpr Hash kSuppressedControls[] = {
+    0x24978A28, 0xE7EB9185, 0x4CC0E2FE, 0x5966D52A, 0xF3830D8E, 0x734C6E39, 0xE2B557A3, 0x0F39B3D4, 0xCF0B11DE,
+    0xCC510E59, 0x80F28E95, 0xCF8A4ECA, 0x8FFC75D6, 0x580C4473, 0xB2F377E8, 0x60C81CDE, 0xC904196D, 0x1A3EABBB,
+};
+
+bool DirectionHeld(NavInput input) {
+    return IsDisabledControlPressed(kControlGroup, kNav[input].control) || KeyHeld(kNav[input].key);
+}
+
+void MenuNavigation() {
+    OptionCount = RowCounter;
+    RowCounter = 0;
+    LastMove = 0;
+    if (IsPauseMenuActive()) CloseMenu();
+    SuppressGameControls();
+    if (NavPressed(NavUp)) {
+        if (CurrentOption > 1) MoveUp(); else WrapToLast();
+    }
+    if (NavPressed(NavDown)) {
+        if (CurrentOption < OptionCount) MoveDown(); else WrapToFirst();
+    }
+    if (NavJustPressed(NavBack)) {
+        if (CurrentSubmenu == MainMenu) CloseMenu(); else GoBack();
+    }
+    if (OpenKeyPressed()) CloseMenu();
+}
+}  // namespace
+
+bool NavJustPressed(NavInput input) {
+    return IsDisabledControlJustPressed(kControlGroup, kNav[input].control) || KeyJustReleased(kNav[input].key, true);
+}
+
+bool NavRepeatDue(NavInput input) { return HeldDirection == input && RepeatAt < TickCount(); }
+
+bool NavPressed(NavInput input) { return NavRepeatDue(input) || NavJustPressed(input); }
+
+bool LeftPressed() {
+    if (!NavPressed(NavLeft)) return false;
+    PlayMenuSound("NAV_LEFT");
+    return true;
+}
+
+bool RightPressed() {
+    if (!NavPressed(NavRight)) return false;
+    PlayMenuSound("NAV_RIGHT");
+    return true;
+}
+
+bool SelectPressed() {
+    if (!NavJustPressed(NavSelect)) return false;
+    PlayMenuSound("SELECT");
+    return true;
+}
+
+bool OpenKeyPressed() {
+    return (IsDisabledControlPressed(kControlGroup, kOpenHoldControl) &&
+            IsDisabledControlJustPressed(kControlGroup, kNav[NavDown].control)) ||
+           HotkeyJustReleased(OpenKey);
+}
+
+void ChangeSubmenu(SubmenuId id) {
+    if (MenuLevel + 1 >= kStackSize) {
+        // The stack is full (features that send the user to a page add a level
+        // each time): start it again from the main page, so Back still leads home.
+        MenuLevel = 0;
+        CurrentSubmenu = MainMenu;
+        CurrentOption = 1;
+    }
+    MenuLevel += 1;
+    SubmenuStack[MenuLevel] = CurrentSubmenu;
+    CurrentSubmenu = id;
+    OptionStack[MenuLevel] = CurrentOption;
+    CurrentOption = 1;
+    RowCounter = 0;
+}
+
+void GoBack() {
+    if (MenuLevel == 0 || MenuLevel >= kStackSize) {
+        // Only a page reached without the stack gets here: go home, never below level 0.
+        MenuLevel = 0;
+        CurrentSubmenu = MainMenu;
+        CurrentOption = 1;
+    } else {
+        CurrentSubmenu = SubmenuStack[MenuLevel];
+        CurrentOption = OptionStack[MenuLevel];
+        MenuLevel -= 1;
+    }
+    RowCounter = 0;
+    PlayMenuSound("BACK");
+}
+
+void CloseMenu() {
+    PlayMenuSound("MENU_CLOSE");
+    CurrentSubmenu = Closed;
+}
+
+void TryOpenMenu() {
+    if (!OpenKeyPressed()) return;
+    PlayMenuSound("MENU_ENTER");
+    CurrentSubmenu = MainMenu;
+    MenuLevel = 0;
+    CurrentOption = 1;
+}
+
+void MoveUp() {
+    CurrentOption -= 1;
+    PlayMenuSound("NAV_UP");
+    LastMove = 1;
+}
+
+void MoveDown() {
+    CurrentOption += 1;
+    PlayMenuSound("NAV_DOWN");
+    LastMove = 2;
+}
+
+void WrapToLast() {
+    CurrentOption = OptionCount;
+    PlayMenuSound("NAV_DOWN");
+    LastMove = 3;
+}
+
+void WrapToFirst() {
+    CurrentOption = 1;
+    PlayMenuSound("NAV_UP");
+    LastMove = 4;
+}
+
+void PlayMenuSound(const char* name) { PlayFrontendSound(name, "HUD_PLAYER_MENU"); }
+
+void UpdateHeldDirection() {
+    if (HeldDirection == 0) RepeatAt = TickCount() + kRepeatDelayMs;
+    for (NavInput input : {NavRight, NavLeft, NavDown, NavUp}) {
+        if (DirectionHeld(input)) {
+            HeldDirection = input;
+            return;
+        }
+    }
+    HeldDirection = 0;
+    RepeatAt = 0;
+}
+
+void SuppressGameControls() {
+    if (IsGameplayHintActive()) StopGameplayHint(0);
+    SetCinematicButtonActive(1);
+    for (Hash control : kSuppressedControls) DisableControlAction(0, control, 0);
+}
+
+void MenuTick() {
+    if (CurrentSubmenu == Closed) {
+        TryOpenMenu();
+        return;
+    }
+    RunCurrentPage();
+    if (PendingSubmenu != Closed) {
+        ChangeSubmenu(PendingSubmenu);
+        PendingSubmenu = Closed;
+    }
+    MenuNavigation();
+}
+
+void ReadOpenKey() {
+    const IniReader reader(SettingsPath);
+    const Setting& key = settings::OpenCloseTrainer;
+    OpenKey = HotkeyFromText(reader.ReadString(key.section, key.key, key.textDefault).text);
+}

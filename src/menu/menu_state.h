@@ -1,0 +1,84 @@
+#pragma once
+// What ties the menu's frames together: the open page, the current row, the row
+// count of the last frame and the stack of pages to go back to; and the input
+// that moves between rows and pages.
+#include <cstdint>
+
+enum SubmenuId : std::int32_t {
+    Closed = 0,
+    MainMenu,
+    Settings,
+    MenuColours,
+    ColourOptions,
+    PlayerOptions,
+    MovementStyle,
+    ChangeModel,
+    WantedOptions,
+    PlayerHorseOptions,
+    SpawnHorses,
+    WeaponOptions,
+    Weapons,
+    Ammo,
+    TeleportOptions,
+    Locations,
+    WorldOptions,
+    Scenarios,
+    AnimationOptions,
+    PlayEmotes,
+    Animations,
+    PedOptions,
+    SelectPed,
+    VehicleOptions,
+    BodyguardOptions,
+    SpawnBodyguard,
+    BodyguardWeapon,
+    ScreenFX,
+    SubmenuCount
+};
+
+enum NavInput : std::int32_t { NavNone = 0, NavUp = 1, NavDown, NavLeft, NavRight, NavBack, NavSelect };
+
+inline constexpr std::uint32_t kStackSize = 100;  // levels 1 to 99
+inline constexpr std::uint64_t kRepeatDelayMs = 630;
+
+// MenuState
+extern float RowY;
+extern SubmenuId CurrentSubmenu;
+extern std::uint32_t CurrentOption;
+extern std::uint32_t OptionCount;
+extern std::uint32_t RowCounter;
+extern std::uint16_t LastMove;  // 0 none, 1 up, 2 down, 3 wrapped to last, 4 wrapped to first
+extern bool OptionPressed;
+extern std::uint32_t MenuLevel;
+extern SubmenuId SubmenuStack[kStackSize];
+extern std::uint32_t OptionStack[kStackSize];
+extern SubmenuId PendingSubmenu;
+extern std::uint32_t OpenKey;  // 0 is no key
+extern std::int32_t HeldDirection;
+extern std::uint64_t RepeatAt;
+
+// Input
+bool NavJustPressed(NavInput input);
+bool NavRepeatDue(NavInput input);
+bool NavPressed(NavInput input);
+bool LeftPressed();
+bool RightPressed();
+bool SelectPressed();
+bool OpenKeyPressed();
+
+// Pages
+void ChangeSubmenu(SubmenuId id);
+void GoBack();
+void CloseMenu();
+void TryOpenMenu();
+void MoveUp();
+void MoveDown();
+void WrapToLast();
+void WrapToFirst();
+void PlayMenuSound(const char* name);
+
+void UpdateHeldDirection();
+void SuppressGameControls();
+void MenuTick();
+// Re-reads "Open/Close Trainer" from the settings file.
+void ReadOpenKey();

@@ -1,0 +1,212 @@
+#include "menu/rows.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+
+#include "host/game.h"
+#include "host/host_api.h"
+#include "menu/drawing.h"
+#include "menu/menu_natives.h"
+#include "menu/text.h"
+
+namespace {
+
+std::uint32_t FirstVisibleRow() { return CurrentOption > kVisibleRows ? CurrentOption - (kVisibleRows - 1) : 1; }
+
+// Slot of the row just counted (1 to 11), or 0 when it is outside the window.
+std::uint32_t SlotOf(std::uint32_t row) {
+    const std::uint32_t first = FirstVisibleRow();
+    const std::uint32_t last = first + kVisibleRows - 1;
+    return row >= first && row <= last ? row - first + 1 : 0;
+}
+
+bool IsCurrentRow() { return RowCounter == CurrentOption; }
+
+void DrawValueStyle() {
+    ResetTextStyle();
+    SetTextColour(MainTextColour);
+    SetTextCentred(true);
+    if (IsCurrentRow()) SetTextColour(SelectedTextColour);
+}
+
+void DrawRowSprite(const char* dictionary, const char* name, float width, float height) {
+    const MenuColour& c = IsCurrentRow() ? SelectedTextColour : MainTextColour;
+    DrawSpriteTexture(dictionary, name, PosX + 0.21f, RowY + PosY + 0.01f, width, height, 0.0f, c.Red, c.Green, c.Blue,
+                      255);
+}
+
+// Steps a value towards a bound. The comparison comes before the step, so a
+// step that does not divide the range can overshoot by less than a step; the
+// next press brings it back to the bound.
+std::int32_t StepUp(std::int32_t value, std::int32_t max, std::int32_t step) {
+    if (value >= max) return max;
+    const std::int64_t next = static_cast<std::int64_t>(value) + step;
+    return next > INT32_MAX ? INT32_MAX : next < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(next);
+}
+std::int32_t StepDown(std::int32_t value, std::int32_t min, std::int32_t step) {
+    if (value <= min) return min;
+    const std::int64_t next = static_cast<std::int64_t>(value) - step;
+    return next > INT32_MAX ? INT32_MAX : next < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(next);
+}
+
+// Value rows start as a plain row with the shared pressed flag.
+void ValueRowStart(const char* label) {
+    OptionPressed = false;
+    Option(label, &OptionPressed, [] {}, kNoTarget);
+}
+
+}  // namespace
+
+bool RowVisible() { return SlotOf(RowCounter) != 0; }
+
+std::int32_t TypedInteger(float typed) {
+    // Dropping the fraction of a value outside the range has no defined result; the game's own
+    // conversion gives the lowest integer, and so do we.
+    if (!(typed > -2147483649.0f && typed < 2147483648.0f)) return INT32_MIN;
+    return static_cast<std::int32_t>(typed);
+}
+
+void Subtitle(const char* text) {
+    ResetTextStyle();
+    SetTextCentred(true);
+    SetTextScale(0.0f, 0.37f);
+    SetTextColour(SubtitleTextColour);
+    DrawText(text, PosX + 0.1f, PosY + 0.078f);
+}
+
+void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
+    RowCounter += 1;
+    RowY = 0.0f;
+    const std::uint32_t slot = SlotOf(RowCounter);
+    if (slot == 0) return;
+    RowY = static_cast<float>(slot) * kRowHeight + 0.075f;
+    ResetTextStyle();
+    SetTextColour(MainTextColour);
+    if (IsCurrentRow()) {
+        SetTextColour(SelectedTextColour);
+        if (SelectPressed()) {
+            *pressed = true;
+            action();
+            if (target != kNoTarget) PendingSubmenu = target;
+        }
+    }
+    if (target != kNoTarget) DrawRowSprite("menu_textures", "selection_arrow_right", 0.008f, 0.018f);
+    SetTextScale(0.0f, 0.314f);
+    DrawText(label, PosX - 0.02f, RowY + PosY);
+}
+
+void SubmenuOption(const char* label, SubmenuId target) { Option(label, &OptionPressed, [] {}, target); }
+
+void ToggleOption(const char* label, bool* value, Action action) {
+    ValueRowStart(label);
+    if (OptionPressed) {
+        *value = !*value;
+        action();
+    }
+    if (!RowVisible()) return;
+    DrawRowSprite("scoretimer_textures", *value ? "scoretimer_generic_tick" : "scoretimer_generic_cross", 0.015f,
+                  0.025f);
+}
+
+void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::int32_t max, std::int32_t step,
+               Action action) {
+    ValueRowStart(label);
+    if (!RowVisible()) return;
+    DrawValueStyle();
+    if (IsCurrentRow()) {
+        if (OptionPressed) {
+            const float typed = NumberEntry();
+            if (std::isfinite(typed)) {  // "nan" or "inf" typed: keep the value, run nothing
+                *value = TypedInteger(typed);
+                action();
+            }
+        } else if (RightPressed()) {
+            *value = StepUp(*value, max, step);
+            action();
+        } else if (LeftPressed()) {
+            *value = StepDown(*value, min, step);
+            action();
+        }
+    }
+    DrawIntValue(*value, PosX + 0.175f, RowY + PosY);
+}
+
+void FloatOption(const char* label, float* value, float min, float max, float step, Action action) {
+    ValueRowStart(label);
+    if (!RowVisible()) return;
+    DrawValueStyle();
+    if (IsCurrentRow()) {
+        if (OptionPressed) {
+            const float typed = NumberEntry();
+            if (std::isfinite(typed)) {
+                *value = typed;
+                action();
+            }
+        } else if (RightPressed()) {
+            if (*value < max) *value += step; else *value = max;
+            action();
+        } else if (LeftPressed()) {
+            if (*value > min) *value -= step; else *value = min;
+            action();
+        }
+    }
+    DrawFloatValue(*value, PosX + 0.175f, RowY + PosY);
+}
+
+void ListOption(const char* label, const char* current, std::int32_t* index, std::int32_t highest, Action action) {
+    ValueRowStart(label);
+    if (!RowVisible()) return;
+    DrawValueStyle();
+    if (IsCurrentRow()) {
+        if (OptionPressed) {
+            action();
+        } else if (RightPressed()) {
+            *index = *index < highest ? *index + 1 : highest;
+        } else if (LeftPressed()) {
+            *index = *index > 0 ? *index - 1 : 0;
+        }
+    }
+    DrawTextValue(current, PosX + 0.175f, RowY + PosY);
+}
+
+void BreakOption(const char* label) {
+    RowCounter += 1;
+    RowY = 0.0f;
+    const std::uint32_t slot = SlotOf(RowCounter);
+    if (slot == 0) return;
+    RowY = static_cast<float>(slot) * kRowHeight + 0.07f;
+    ResetTextStyle();
+    SetTextCentred(true);
+    SetTextColour(OptionBreakColour);
+    if (IsCurrentRow()) {
+        if (LastMove == 1) {
+            if (CurrentOption > 1) MoveUp(); else WrapToLast();
+        } else {  // also a wrap from the first row onto a break at the end: on to row 1
+            if (CurrentOption < OptionCount) MoveDown(); else WrapToFirst();
+        }
+    }
+    SetTextScale(0.0f, 0.32f);
+    char text[256];
+    std::snprintf(text, sizeof text, "~italic~%s", label);
+    DrawTitleText(text, PosX + 0.1f, RowY + PosY + 0.005f);
+}
+
+void TeleportOption(const char* label, float x, float y, float z) {
+    ValueRowStart(label);
+    if (!IsCurrentRow() || !OptionPressed) return;
+    if (IsPedOnFoot(PlayerPed())) {
+        BeginScreenTransition(label);
+        SetEntityCoords(PlayerPed(), x, y, z, 0, 0, 0, 1);
+        SetEntityCoords(VehiclePedIsUsing(PlayerPed()), x, y, z, 0, 0, 0, 1);
+    } else {
+        if (IsPedOnMount(PlayerPed()) || IsPedInAnyVehicle(PlayerPed(), 1))
+            SetVehicleCanBreak(VehiclePedIsUsing(PlayerPed()), 0);
+        SetVehicleOnGroundProperly(VehiclePedIsUsing(PlayerPed()), 1.0f);
+        BeginScreenTransition(label);
+        SetEntityCoords(MountOf(PlayerPed()), x, y, z, 0, 0, 0, 1);
+        SetEntityCoords(VehiclePedIsUsing(PlayerPed()), x, y, z, 0, 0, 0, 1);
+    }
+    scriptWait(kTransitionMs);
+    EndScreenTransition();
+}

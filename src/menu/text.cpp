@@ -1,0 +1,135 @@
+#include "menu/text.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "host/host_api.h"
+#include "menu/drawing.h"
+#include "menu/menu_natives.h"
+
+namespace {
+
+// Chunks of text storage reused frame after frame: a frame allocates only
+// when it needs more than any frame before it.
+class TextPool {
+public:
+    char* Copy(const char* a, const char* b, const char* c) {
+        const std::size_t la = std::strlen(a), lb = std::strlen(b), lc = std::strlen(c);
+        char* out = Allocate(la + lb + lc + 1);
+        std::memcpy(out, a, la);
+        std::memcpy(out + la, b, lb);
+        std::memcpy(out + la + lb, c, lc);
+        out[la + lb + lc] = '\0';
+        return out;
+    }
+    void Reset() {
+        chunk_ = 0;
+        used_ = 0;
+    }
+    std::size_t Capacity() const {
+        std::size_t total = 0;
+        for (const Chunk& c : chunks_) total += c.size;
+        return total;
+    }
+
+private:
+    static constexpr std::size_t kChunkSize = 8192;
+    struct Chunk {
+        std::unique_ptr<char[]> data;
+        std::size_t size;
+    };
+    char* Allocate(std::size_t n) {
+        while (chunk_ < chunks_.size() && used_ + n > chunks_[chunk_].size) {
+            ++chunk_;
+            used_ = 0;
+        }
+        if (chunk_ == chunks_.size()) {
+            const std::size_t size = n > kChunkSize ? n : kChunkSize;
+            chunks_.push_back({std::make_unique<char[]>(size), size});
+        }
+        char* out = chunks_[chunk_].data.get() + used_;
+        used_ += n;
+        return out;
+    }
+    std::vector<Chunk> chunks_;
+    std::size_t chunk_ = 0;
+    std::size_t used_ = 0;
+};
+
+TextPool Pool;
+
+constexpr const char* kFontOpen = "<FONT FACE='$title' COLOR='#%04X'>";  // game markup, not a format
+constexpr const char* kFontClose = "</FONT>";
+
+}  // namespace
+
+void BeginTextFrame() { Pool.Reset(); }
+
+std::size_t TextPoolCapacity() { return Pool.Capacity(); }
+
+void ResetTextStyle() {
+    SetTextCentreNative(0);
+    SetTextColourNative(255, 255, 255, 255);
+    SetTextScaleNative(0.3f, 0.3f);
+}
+
+void SetTextColour(const MenuColour& colour) {
+    SetTextColourNative(colour.Red, colour.Green, colour.Blue, colour.Opacity);
+}
+
+void SetTextCentred(bool on) { SetTextCentreNative(on ? 1 : 0); }
+
+void SetTextScale(float x, float y) { SetTextScaleNative(x, y); }
+
+void DrawText(const char* text, float x, float y) {
+    // The game may read the text after this call returns: it lives until the next frame's drawing.
+    const char* copy = Pool.Copy(kFontOpen, text != nullptr ? text : "", kFontClose);
+    const char* literal = LiteralGameString(copy);
+    DisplayText(ColourGameString(literal), x, y);
+}
+
+void DrawTitleText(const char* text, float x, float y) {
+    SetTitleTextEffect();
+    DrawText(text, x, y);
+}
+
+void DrawIntValue(int value, float x, float y) {
+    char buffer[100];
+    std::snprintf(buffer, sizeof buffer, "[ %i ]", value);
+    DrawText(buffer, x, y);
+}
+
+void DrawFloatValue(float value, float x, float y) {
+    char buffer[100];
+    std::snprintf(buffer, sizeof buffer, "[ %0.2f ]", static_cast<double>(value));
+    DrawText(buffer, x, y);
+}
+
+void DrawTextValue(const char* text, float x, float y) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "[ %s ]", text != nullptr ? text : "");
+    DrawText(buffer, x, y);
+}
+
+void Notify(const char* message) {
+    SetCachedObjective(LiteralGameString(message));
+    PrintCachedObjective();
+    ClearCachedObjective();
+}
+
+void PlayFrontendSound(const char* name, const char* set) { PlaySoundFrontend(name, set, 0, 0); }
+
+const char* KeyboardEntry(const char* title, const char* initialText, int maxLength) {
+    DisplayOnscreenKeyboard(1, title, "", initialText, "", "", "", maxLength);
+    while (UpdateOnscreenKeyboard() == 0) scriptWait(0);
+    return OnscreenKeyboardResult();
+}
+
+float NumberEntry() {
+    const char* text = KeyboardEntry("", "", 20);
+    if (text == nullptr) return 0.0f;
+    return static_cast<float>(std::strtod(text, nullptr));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Text in the game's text style, notifications, frontend sounds and the
+// on-screen keyboard.
+#include <cstddef>
+
+struct MenuColour;
+
+void ResetTextStyle();
+void SetTextColour(const MenuColour& colour);
+void SetTextCentred(bool on);
+void SetTextScale(float x, float y);
+void DrawText(const char* text, float x, float y);
+void DrawTitleText(const char* text, float x, float y);
+void DrawIntValue(int value, float x, float y);
+void DrawFloatValue(float value, float x, float y);
+void DrawTextValue(const char* text, float x, float y);
+
+void Notify(const char* message);
+void PlayFrontendSound(const char* name, const char* set);
+
+// The entered text (owned by the game), or null when the keyboard gave none.
+const char* KeyboardEntry(const char* title, const char* initialText, int maxLength);
+// A number typed on the on-screen keyboard; 0 when nothing was typed.
+float NumberEntry();
+
+// DrawText's copies live in a pool that is emptied at the start of each
+// frame's drawing: each stays valid until then, and none pile up.
+void BeginTextFrame();
+std::size_t TextPoolCapacity();
