@@ -3,6 +3,7 @@
 // and held per frame, texture dictionaries, frontend sounds, notifications, the
 // on-screen keyboard with scripted answers, and a per-frame list of what was
 // drawn (rectangles, sprites and texts with their style).
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -24,12 +25,14 @@ struct Rgba {
 struct DrawnRect {
     float x, y, width, height;  // centre and size, in screen units
     Rgba colour;
+    bool operator==(const DrawnRect&) const = default;
 };
 
 struct DrawnSprite {
     std::string dictionary, name;
     float x, y, width, height, rotation;  // centre, size, degrees
     Rgba colour;
+    bool operator==(const DrawnSprite&) const = default;
 };
 
 // The text style in force when a text was drawn.
@@ -46,6 +49,7 @@ struct DrawnText {
     std::string text;  // the same without the FONT wrapper
     float x, y;        // top-left, or top centre when centred
     TextStyle style;
+    bool operator==(const DrawnText&) const = default;
 };
 
 using DrawItem = std::variant<DrawnRect, DrawnSprite, DrawnText>;
@@ -53,11 +57,13 @@ using DrawItem = std::variant<DrawnRect, DrawnSprite, DrawnText>;
 struct PlayedSound {
     std::uint64_t frame;
     std::string name, set;
+    bool operator==(const PlayedSound&) const = default;
 };
 
 struct Notification {
     std::uint64_t frame;
     std::string text;
+    bool operator==(const Notification&) const = default;
 };
 
 struct KeyboardRequest {
@@ -65,12 +71,18 @@ struct KeyboardRequest {
     int textType;
     std::string title, initialText;
     int maxLength;
+    bool operator==(const KeyboardRequest&) const = default;
 };
 
 class Hud {
 public:
     // Registers the natives it answers with the host.
     explicit Hud(Host& host);
+    // Leaves no-op handlers behind and forgets its game strings, so a host
+    // that outlives the Hud never reaches into freed memory.
+    ~Hud();
+    Hud(const Hud&) = delete;
+    Hud& operator=(const Hud&) = delete;
 
     // What the frame drew, in drawing order: by default the last frame that ran.
     const std::vector<DrawItem>& Drawn() const;
@@ -105,16 +117,61 @@ public:
     const std::vector<KeyboardRequest>& KeyboardRequests() const { return keyboards_; }
     bool KeyboardOpen() const;
 
+    // Game strings (VAR_STRING results, keyboard results) still held.
+    std::size_t GameStringCount() const { return strings_.size(); }
+
     // Game states the menu watches.
     bool pauseMenuActive = false;    // closes the menu
     bool gameplayHintActive = false;
 
 private:
+    struct GameString {
+        std::uint64_t frame;
+        std::string text;
+    };
+    struct KeyboardAnswer {
+        std::optional<std::string> text;
+        int afterFrames;
+    };
+    struct KeyboardSession {
+        std::uint64_t openFrame;
+        KeyboardAnswer answer;
+    };
+    struct Press {
+        std::uint64_t first, end;  // down in [first, end)
+    };
+
+    void Register();
+    // Drops what is older than the frames kept, once per new frame.
+    void Prune();
+    const char* HandOut(std::string text);
+    int KeyboardStatus() const;
+
     Host& host_;
+    std::vector<std::uint64_t> hashes_;  // handlers registered, to disarm them at the end
+    std::uint64_t prunedFrame_ = 0;
+
     std::map<std::uint64_t, std::vector<DrawItem>> frames_;
+    TextStyle style_;
+    bool titleEffectPending_ = false;
+    // A deque never moves its elements on push_back / pop_front, so the
+    // pointers handed out stay valid until their string is dropped.
+    std::deque<GameString> strings_;
+    std::optional<std::string> cachedNotification_;
+
+    std::map<std::uint32_t, std::vector<Press>> presses_;
+    std::uint64_t disabledFrame_ = 0;
+    std::set<std::uint32_t> disabled_;
+
+    std::map<std::string, int> loadFrames_;
+    std::map<std::string, std::uint64_t> firstRequest_;
     std::vector<std::string> requests_;
+
     std::vector<PlayedSound> sounds_;
     std::vector<Notification> notifications_;
+
+    std::deque<KeyboardAnswer> answers_;
+    std::optional<KeyboardSession> keyboard_;
     std::vector<KeyboardRequest> keyboards_;
 };
 

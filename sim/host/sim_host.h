@@ -125,6 +125,9 @@ public:
     bool RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames);
     // 1 for the first pass of the script's loop, plus one each time a wait returns.
     std::uint64_t Frame() const { return frame_; }
+    // Moves the frame number without a script, so unit tests can drive
+    // frame-dependent natives directly. Not for use while a script runs.
+    void SetFrameForTests(std::uint64_t frame) { frame_ = frame; }
     std::uint64_t NowMs() const { return clockMs_; }
     void AdvanceClock(std::uint64_t ms) { clockMs_ += ms; }
     // The milliseconds of every wait, in order.

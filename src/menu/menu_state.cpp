@@ -51,23 +51,6 @@ bool DirectionHeld(NavInput input) {
     return IsDisabledControlPressed(kControlGroup, kNav[input].control) || KeyHeld(kNav[input].key);
 }
 
-void MenuNavigation() {
-    OptionCount = RowCounter;
-    RowCounter = 0;
-    LastMove = 0;
-    if (IsPauseMenuActive()) CloseMenu();
-    SuppressGameControls();
-    if (NavPressed(NavUp)) {
-        if (CurrentOption > 1) MoveUp(); else WrapToLast();
-    }
-    if (NavPressed(NavDown)) {
-        if (CurrentOption < OptionCount) MoveDown(); else WrapToFirst();
-    }
-    if (NavJustPressed(NavBack)) {
-        if (CurrentSubmenu == MainMenu) CloseMenu(); else GoBack();
-    }
-    if (OpenKeyPressed()) CloseMenu();
-}
 }  // namespace
 
 bool NavJustPressed(NavInput input) {
@@ -188,6 +171,24 @@ void SuppressGameControls() {
     if (IsGameplayHintActive()) StopGameplayHint(0);
     SetCinematicButtonActive(1);
     for (Hash control : kSuppressedControls) DisableControlAction(0, control, 0);
+}
+
+void MenuNavigation() {
+    OptionCount = RowCounter;
+    RowCounter = 0;
+    LastMove = 0;
+    if (IsPauseMenuActive()) CloseMenu();
+    SuppressGameControls();
+    if (NavPressed(NavUp)) {
+        if (CurrentOption > 1) MoveUp(); else WrapToLast();
+    }
+    if (NavPressed(NavDown)) {
+        if (CurrentOption < OptionCount) MoveDown(); else WrapToFirst();
+    }
+    if (NavJustPressed(NavBack)) {
+        if (CurrentSubmenu == MainMenu) CloseMenu(); else GoBack();
+    }
+    if (OpenKeyPressed()) CloseMenu();
 }
 
 void MenuTick() {

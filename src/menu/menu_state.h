@@ -79,6 +79,9 @@ void PlayMenuSound(const char* name);
 
 void UpdateHeldDirection();
 void SuppressGameControls();
+// After the page: the row count, the game-state close, control suppression,
+// and up, down, back and close.
+void MenuNavigation();
 void MenuTick();
 // Re-reads "Open/Close Trainer" from the settings file.
 void ReadOpenKey();

@@ -1,0 +1,87 @@
+#pragma once
+// The trainer library loaded under the simulated host, with the game's screen
+// and input, and the moves a player makes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hud.h"
+#include "sim_host.h"
+#include "temp_folder.h"
+
+namespace vk {
+constexpr std::uint32_t F2 = 0x71, F3 = 0x72;
+constexpr std::uint32_t Num0 = 96, Num2 = 98, Num4 = 100, Num5 = 101, Num6 = 102, Num8 = 104;
+}  // namespace vk
+
+namespace control {
+constexpr std::uint32_t Up = 0x6319DB71, Down = 0x05CA7C52, Left = 0xA65EBAB4, Right = 0xDEB34313;
+constexpr std::uint32_t Back = 0x5B48F938, Select = 0xC7B5340A, OpenHold = 0x17BEC168;
+}  // namespace control
+
+struct TrainerSession {
+    TempFolder game;
+    sim::Host host;
+    sim::Hud hud{host};
+
+    // Loads the trainer (settings read now) and runs its first frame.
+    void Start(const std::string& settings = "") {
+        if (!settings.empty()) game.Write("Dustveil.ini", settings);
+        host.Load(DUSTVEIL_TRAINER, game.Path());
+        ASSERT_TRUE(host.Attach());
+        host.RunFrames(1);
+    }
+    // A key tapped: down for a frame, then up; the trainer acts on the release in
+    // the frame after, and the frame after that shows the result.
+    void Tap(std::uint32_t key) {
+        host.KeyDown(key);
+        host.RunFrames(1);
+        host.KeyUp(key);
+        host.RunFrames(2);
+    }
+    void Taps(std::uint32_t key, int times) {
+        for (int i = 0; i < times; ++i) Tap(key);
+    }
+    // The first frame of a page draws before the page has counted its rows.
+    void OpenMenu() {
+        Tap(vk::F3);
+        host.RunFrames(1);
+    }
+
+    // What the last frame showed.
+    std::vector<sim::DrawnText> TextsScaled(float scaleY) const {
+        std::vector<sim::DrawnText> out;
+        for (const auto& t : hud.Texts())
+            if (t.style.scaleY == scaleY) out.push_back(t);
+        return out;
+    }
+    std::string SubtitleShown() const {
+        const auto texts = TextsScaled(0.37f);
+        return texts.empty() ? "" : texts.front().text;
+    }
+    std::vector<std::string> RowLabels() const {
+        std::vector<std::string> labels;
+        for (const auto& t : TextsScaled(0.314f)) labels.push_back(t.text);
+        return labels;
+    }
+    // The label drawn in the selected-text colour (black by default).
+    std::string CurrentRow() const {
+        for (const auto& t : TextsScaled(0.314f))
+            if (t.style.colour == sim::Rgba{0, 0, 0, 255}) return t.text;
+        return "";
+    }
+    std::string Counter() const {
+        const auto texts = TextsScaled(0.27f);
+        return texts.empty() ? "" : texts.front().text;
+    }
+    bool MenuShown() const { return !hud.Drawn().empty(); }
+    std::vector<std::string> SoundsSince(std::size_t from) const {
+        std::vector<std::string> names;
+        for (std::size_t i = from; i < hud.Sounds().size(); ++i) names.push_back(hud.Sounds()[i].name);
+        return names;
+    }
+};
+
+// A test with one session.
+struct TrainerTest : ::testing::Test, TrainerSession {};

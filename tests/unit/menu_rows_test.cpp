@@ -1,0 +1,402 @@
+// Rows, drawing and the page stack, driven directly: one call of a page and of
+// the navigation step is one frame.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/keys.h"
+#include "hud.h"
+#include "menu/drawing.h"
+#include "menu/menu_state.h"
+#include "menu/pages.h"
+#include "menu/rows.h"
+#include "menu/text.h"
+#include "sim_host.h"
+
+namespace {
+
+constexpr std::uint32_t kNum0 = 96, kNum2 = 98, kNum4 = 100, kNum5 = 101, kNum6 = 102, kNum8 = 104;
+
+struct Rows : ::testing::Test {
+    sim::Host host;
+    sim::Hud hud{host};
+
+    void SetUp() override {
+        CurrentSubmenu = MainMenu;
+        CurrentOption = 1;
+        OptionCount = 0;
+        RowCounter = 0;
+        LastMove = 0;
+        MenuLevel = 0;
+        PendingSubmenu = Closed;
+        HeldDirection = 0;
+        RepeatAt = 0;
+        PosX = 0.03f;
+        PosY = 0.04f;
+        for (std::uint32_t key : {kNum0, kNum2, kNum4, kNum5, kNum6, kNum8}) ClearKeyState(key);
+    }
+    // A key let go: the next query that consumes it sees it.
+    static void Release(std::uint32_t key) { KeyboardHandler(key, 1, 0, 0, 0, 1, 1); }
+    // One frame of a page: its rows, then the navigation step.
+    void Frame(const std::function<void()>& page, std::optional<std::uint32_t> key = std::nullopt) {
+        if (key) Release(*key);
+        BeginTextFrame();
+        page();
+        MenuNavigation();
+    }
+    // Texts drawn in the label style, by the frame that counted them.
+    std::vector<sim::DrawnText> Labels(std::size_t from) const {
+        std::vector<sim::DrawnText> out;
+        const auto& items = hud.Drawn();
+        for (std::size_t i = from; i < items.size(); ++i)
+            if (const auto* t = std::get_if<sim::DrawnText>(&items[i]); t && t->style.scaleY == 0.314f)
+                out.push_back(*t);
+        return out;
+    }
+};
+
+std::vector<std::string> LabelTexts(const std::vector<sim::DrawnText>& texts) {
+    std::vector<std::string> out;
+    for (const auto& t : texts) out.push_back(t.text);
+    return out;
+}
+
+std::vector<std::string> Numbered(int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i) out.push_back("Row " + std::to_string(i));
+    return out;
+}
+
+void FifteenRows() {
+    static const std::vector<std::string> labels = Numbered(1, 15);
+    for (const auto& l : labels) Option(l.c_str(), &OptionPressed, [] {}, kNoTarget);
+}
+
+TEST_F(Rows, ElevenRowWindowFollowsTheCursor) {
+    const struct {
+        std::uint32_t current;
+        int first, last;
+    } cases[] = {{1, 1, 11}, {11, 1, 11}, {12, 2, 12}, {15, 5, 15}};
+    for (const auto& c : cases) {
+        CurrentOption = c.current;
+        const std::size_t from = hud.Drawn().size();
+        Frame(FifteenRows);
+        const auto labels = Labels(from);
+        EXPECT_EQ(LabelTexts(labels), Numbered(c.first, c.last)) << "current row " << c.current;
+        EXPECT_EQ(OptionCount, 15u);
+        // The current row sits in the bottom slot once the window scrolls.
+        const float bottom = 11 * 0.035f + 0.075f + PosY;
+        if (c.current > 11) {
+            EXPECT_FLOAT_EQ(labels.back().y, bottom);
+        }
+    }
+}
+
+TEST_F(Rows, WrapFromTheLastRowShowsTheFirstElevenAgain) {
+    CurrentOption = 15;
+    Frame(FifteenRows);
+    Frame(FifteenRows, kNum2);
+    EXPECT_EQ(CurrentOption, 1u);
+    const std::size_t from = hud.Drawn().size();
+    Frame(FifteenRows);
+    EXPECT_EQ(LabelTexts(Labels(from)), Numbered(1, 11));
+}
+
+TEST_F(Rows, IntOptionStepsAndClamps) {
+    const struct {
+        std::int32_t start;
+        std::uint32_t key;
+        std::int32_t min, max, step, expected;
+    } cases[] = {
+        {250, kNum6, 0, 255, 10, 260},  // compared before the step
+        {260, kNum6, 0, 255, 10, 255},  // the next press returns to the bound
+        {255, kNum4, 0, 255, 10, 245},
+        {255, kNum6, 0, 255, 1, 255},   // at the bound: stays, the action still runs
+        {0, kNum4, 0, 255, 1, 0},
+        {-5, kNum4, -10, 10, 3, -8},    // signed
+        {INT32_MAX - 1, kNum6, 0, INT32_MAX, 100, INT32_MAX},  // no overflow past the range
+    };
+    for (const auto& c : cases) {
+        std::int32_t value = c.start;
+        int actions = 0;
+        Frame([&] { IntOption("Value", &value, c.min, c.max, c.step, [&] { ++actions; }); }, c.key);
+        EXPECT_EQ(value, c.expected) << c.start << " key " << c.key;
+        EXPECT_EQ(actions, 1) << c.start;
+    }
+}
+
+TEST_F(Rows, FloatOptionStepsAndClamps) {
+    const struct {
+        float start;
+        std::uint32_t key;
+        float expected;
+    } cases[] = {{0.8f, kNum6, 0.8f}, {0.5f, kNum6, 0.51f}, {0.0f, kNum4, 0.0f}, {NAN, kNum6, 0.8f}, {NAN, kNum4, 0.0f}};
+    for (const auto& c : cases) {
+        float value = c.start;
+        int actions = 0;
+        Frame([&] { FloatOption("Value", &value, 0.0f, 0.8f, 0.01f, [&] { ++actions; }); }, c.key);
+        EXPECT_FLOAT_EQ(value, c.expected) << c.start;
+        EXPECT_EQ(actions, 1);
+    }
+}
+
+TEST_F(Rows, ListOptionStepsWithoutItsActionAndSelectRunsIt) {
+    const struct {
+        std::int32_t start;
+        std::uint32_t key;
+        std::int32_t expected;
+        int actions;
+    } cases[] = {{0, kNum4, 0, 0}, {0, kNum6, 1, 0}, {3, kNum6, 3, 0}, {2, kNum5, 2, 1}};
+    for (const auto& c : cases) {
+        std::int32_t index = c.start;
+        int actions = 0;
+        Frame([&] { ListOption("List", "entry", &index, 3, [&] { ++actions; }); }, c.key);
+        EXPECT_EQ(index, c.expected) << c.start << " key " << c.key;
+        EXPECT_EQ(actions, c.actions);
+    }
+}
+
+TEST_F(Rows, TypedNumbers) {
+    const struct {
+        std::optional<std::string> typed;
+        std::int32_t intValue;
+        float floatValue;
+        int actions;
+    } cases[] = {
+        {"300", 300, 300.0f, 1},       // stored as typed, past the max
+        {"2.9", 2, 2.9f, 1},           // the fraction dropped
+        {std::nullopt, 0, 0.0f, 1},    // no text: 0
+        {"12abc", 12, 12.0f, 1},
+        {"-3.75", -3, -3.75f, 1},
+        {"1e20", INT32_MIN, 1e20f, 1},  // outside the 32-bit range
+        {"-1e10", INT32_MIN, -1e10f, 1},
+        {"nan", 7, 7.0f, 0},           // not a number: unchanged, nothing runs
+        {"inf", 7, 7.0f, 0},
+        {"1e39", 7, 7.0f, 0},          // beyond a float
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.value_or("(no text)"));
+        std::int32_t i = 7;
+        float f = 7.0f;
+        int actions = 0;
+        hud.QueueKeyboardAnswer(c.typed, 0);
+        Frame([&] { IntOption("Int", &i, 0, 255, 1, [&] { ++actions; }); }, kNum5);
+        hud.QueueKeyboardAnswer(c.typed, 0);
+        Frame([&] { FloatOption("Float", &f, 0.0f, 0.8f, 0.01f, [&] { ++actions; }); }, kNum5);
+        EXPECT_EQ(i, c.intValue);
+        EXPECT_FLOAT_EQ(f, c.floatValue);
+        EXPECT_EQ(actions, 2 * c.actions);
+    }
+    ASSERT_FALSE(hud.KeyboardRequests().empty());
+    EXPECT_EQ(hud.KeyboardRequests().back().maxLength, 20);
+}
+
+TEST_F(Rows, TypedIntegerConversion) {
+    const struct {
+        float typed;
+        std::int32_t stored;
+    } cases[] = {{2147483520.0f, 2147483520}, {2147483648.0f, INT32_MIN}, {-2147483648.0f, INT32_MIN},
+                 {-2.9f, -2},                 {0.0f, 0}};
+    for (const auto& c : cases) EXPECT_EQ(TypedInteger(c.typed), c.stored) << c.typed;
+}
+
+TEST_F(Rows, ToggleFlipsOncePerSelect) {
+    bool value = false;
+    int actions = 0;
+    const auto page = [&] { ToggleOption("Toggle", &value, [&] { ++actions; }); };
+    Frame(page, kNum5);
+    EXPECT_TRUE(value);
+    Frame(page);
+    EXPECT_TRUE(value) << "no select, no flip";
+    Frame(page, kNum5);
+    EXPECT_FALSE(value);
+    EXPECT_EQ(actions, 2);
+    const auto sprites = hud.Sprites();
+    ASSERT_FALSE(sprites.empty());
+    EXPECT_EQ(sprites.back().name, "scoretimer_generic_cross");
+}
+
+TEST_F(Rows, SelectRunsTheActionThenChangesPageAfterThePage) {
+    std::vector<std::string> order;
+    Frame([&] {
+        Option("Go", &OptionPressed, [&] { order.push_back("action"); }, Settings);
+        order.push_back(CurrentSubmenu == MainMenu ? "page still main" : "page changed early");
+    }, kNum5);
+    EXPECT_EQ(order, (std::vector<std::string>{"action", "page still main"}));
+    EXPECT_EQ(PendingSubmenu, Settings);
+}
+
+struct BreakCase {
+    const char* name;
+    std::vector<bool> breaks;  // per row: a break
+    std::uint32_t start;
+    std::optional<std::uint32_t> key;
+    std::uint32_t expected;
+};
+
+TEST_F(Rows, BreaksAreSkippedInTheDirectionOfTravel) {
+    const BreakCase cases[] = {
+        {"break first, on opening", {true, false, false}, 1, std::nullopt, 2},
+        {"down onto a middle break", {false, true, false}, 1, kNum2, 3},
+        {"up onto a middle break", {false, true, false}, 3, kNum8, 1},
+        {"up onto a first-row break wraps to the last", {true, false, false, false}, 2, kNum8, 4},
+        {"wrap up onto a last-row break goes to row 1", {false, false, true}, 1, kNum8, 1},
+        {"wrap down onto a first-row break goes on", {true, false, false}, 3, kNum2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        CurrentOption = c.start;
+        const auto page = [&] {
+            for (std::size_t i = 0; i < c.breaks.size(); ++i) {
+                if (c.breaks[i]) BreakOption("Heading");
+                else Option("Row", &OptionPressed, [] {}, kNoTarget);
+            }
+        };
+        Frame(page);  // the page has counted its rows
+        if (c.key) Frame(page, *c.key);
+        for (int i = 0; i < 3; ++i) Frame(page);
+        EXPECT_EQ(CurrentOption, c.expected);
+    }
+}
+
+TEST_F(Rows, FrameIsPlacedAsDrawn) {
+    const struct {
+        std::uint32_t rows, current;
+        float visible;
+        std::string counter;
+        std::vector<float> arrowRotations;
+    } cases[] = {
+        {3, 1, 3, "1 of 3", {90}},
+        {3, 3, 3, "3 of 3", {270}},
+        {20, 15, 11, "15 of 20", {270, 90}},
+        {1, 1, 1, "1 of 1", {90}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        OptionCount = c.rows;
+        CurrentOption = c.current;
+        const std::size_t from = hud.Drawn().size();
+        DrawMenuFrame();
+        DrawScroller();
+        std::vector<sim::DrawnRect> rects;
+        std::vector<sim::DrawnSprite> sprites;
+        std::vector<sim::DrawnText> texts;
+        for (std::size_t i = from; i < hud.Drawn().size(); ++i) {
+            std::visit([&](const auto& item) {
+                using T = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<T, sim::DrawnRect>) rects.push_back(item);
+                else if constexpr (std::is_same_v<T, sim::DrawnSprite>) sprites.push_back(item);
+                else texts.push_back(item);
+            }, hud.Drawn()[i]);
+        }
+        ASSERT_EQ(rects.size(), 4u);
+        const float x = PosX + 0.1f, c0 = (c.visible + 1) * 0.035f + 0.086f;
+        const struct {
+            float y, height;
+            sim::Rgba colour;
+        } boxes[] = {{PosY + 0.0375f, 0.083f, {0, 0, 0, 255}},
+                     {PosY + 0.0915f, 0.025f, {255, 0, 0, 255}},
+                     {PosY + c.visible * 0.035f / 2 + 0.104f, c.visible * 0.035f, {0, 0, 0, 150}},
+                     {PosY + c0, 0.0345f, {0, 0, 0, 255}}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(rects[i].x, x);
+            EXPECT_FLOAT_EQ(rects[i].width, 0.255f);
+            EXPECT_NEAR(rects[i].y, boxes[i].y, 1e-6);
+            EXPECT_NEAR(rects[i].height, boxes[i].height, 1e-6);
+            EXPECT_EQ(rects[i].colour, boxes[i].colour) << i;
+        }
+        std::vector<float> rotations;
+        for (const auto& s : sprites)
+            if (s.name == "selection_arrow_right") rotations.push_back(s.rotation);
+        EXPECT_EQ(rotations, c.arrowRotations);
+        const auto& scroller = sprites.back();
+        EXPECT_EQ(scroller.name, "selection_box_bg_1d");
+        EXPECT_NEAR(scroller.y, std::min<float>(c.current, 11) * 0.035f + 0.0865f + PosY, 1e-6);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].text, "Dustveil");
+        EXPECT_TRUE(texts[0].style.titleEffect);
+        EXPECT_EQ(texts[1].text, c.counter);
+        EXPECT_NEAR(texts[1].y, c0 - 0.0124f + PosY, 1e-6);
+    }
+}
+
+TEST_F(Rows, MovingTheMenuMovesEveryElement) {
+    const auto xs = [&] {
+        const std::size_t from = hud.Drawn().size();
+        OptionCount = 10;
+        RowCounter = 0;
+        DrawMenuFrame();
+        DrawScroller();
+        MainMenuPage();
+        std::vector<float> out;
+        for (std::size_t i = from; i < hud.Drawn().size(); ++i)
+            std::visit([&](const auto& item) { out.push_back(item.x); }, hud.Drawn()[i]);
+        return out;
+    };
+    const auto before = xs();
+    PosX += 0.2f;
+    const auto after = xs();
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i] - before[i], 0.2f, 1e-6) << i;
+}
+
+TEST_F(Rows, PageStackNeverOverflows) {
+    for (int i = 0; i < 500; ++i) {
+        ChangeSubmenu(i % 2 ? TeleportOptions : Locations);
+        ASSERT_LT(MenuLevel, kStackSize);
+    }
+    // Back still leads home and then closes.
+    for (int i = 0; i < 200 && CurrentSubmenu != MainMenu; ++i) GoBack();
+    EXPECT_EQ(CurrentSubmenu, MainMenu);
+    EXPECT_EQ(MenuLevel, 0u);
+}
+
+TEST_F(Rows, TextPoolStopsGrowing) {
+    std::size_t settled = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        Frame([] {
+            DrawMenuFrame();
+            MainMenuPage();
+        });
+        if (frame == 10) settled = TextPoolCapacity();
+    }
+    EXPECT_GT(settled, 0u);
+    EXPECT_EQ(TextPoolCapacity(), settled);
+}
+
+TEST_F(Rows, TextsAreDataNeverFormats) {
+    const std::string tricky = "%s %n %d %%";
+    std::int32_t index = 0;
+    const std::string longText(70, 'x');
+    Frame([&] {
+        Option(tricky.c_str(), &OptionPressed, [] {}, kNoTarget);
+        ListOption("List", longText.c_str(), &index, 0, [] {});
+        ListOption("List", tricky.c_str(), &index, 0, [] {});
+    });
+    const auto texts = hud.Texts();
+    const auto has = [&](const std::string& t) {
+        return std::any_of(texts.begin(), texts.end(), [&](const sim::DrawnText& d) { return d.text == t; });
+    };
+    EXPECT_TRUE(has(tricky));
+    EXPECT_TRUE(has("[ " + tricky + " ]"));
+    EXPECT_TRUE(has("[ " + std::string(61, 'x'))) << "cut to 63 characters, closing bracket lost";
+}
+
+TEST_F(Rows, TextReachesTheGameInItsFontWrapper) {
+    DrawText("Hello", 0.1f, 0.2f);
+    DrawIntValue(-5, 0, 0);
+    DrawFloatValue(0.5f, 0, 0);
+    const auto texts = hud.Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].raw, "<FONT FACE='$title' COLOR='#%04X'>Hello</FONT>");
+    EXPECT_EQ(texts[1].text, "[ -5 ]");
+    EXPECT_EQ(texts[2].text, "[ 0.50 ]");
+}
+
+}  // namespace
