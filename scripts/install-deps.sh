@@ -5,6 +5,7 @@ packages=(
   cmake ninja-build g++ make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  libpng-dev libfreetype-dev fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -149,9 +149,8 @@ TEST_F(Menu, ColourEditShowsAtOnceAndIsNotStoredUntilSaved) {
     Tap(vk::Num5);
     EXPECT_EQ(SubtitleShown(), "Colour Options");
     Tap(vk::Num4);  // Red 255 -> 254
-    const auto value = std::find_if(hud.Texts().begin(), hud.Texts().end(),
-                                    [](const sim::DrawnText& t) { return t.text == "[ 254 ]"; });
-    EXPECT_NE(value, hud.Texts().end());
+    const auto texts = hud.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const sim::DrawnText& t) { return t.text == "[ 254 ]"; }));
     const auto sprites = hud.Sprites();
     const auto scroller = std::find_if(sprites.begin(), sprites.end(),
                                        [](const sim::DrawnSprite& s) { return s.name == "selection_box_bg_1d"; });

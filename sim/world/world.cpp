@@ -1,0 +1,99 @@
+#include "world.h"
+
+#include "game_hash.h"
+#include "sim_host.h"
+
+namespace sim {
+
+World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()) {
+    playerPed = Spawn(EntityKind::Ped, GameHash("player_zero"), {-297.0f, 791.0f, 118.0f}, 90.0f);
+    RegisterPlayerNatives();
+    RegisterPedNatives();
+    RegisterEntityNatives();
+    RegisterStreamingNatives();
+    RegisterCameraNatives();
+    RegisterMapNatives();
+    RegisterMiscNatives();
+}
+
+int World::Spawn(EntityKind kind, std::uint32_t model, Vec3 position, float heading) {
+    int handle = nextHandle_;
+    if (reuseHandles_) {
+        handle = 0x100;
+        while (entities_.count(handle) != 0) ++handle;
+    }
+    if (handle >= nextHandle_) nextHandle_ = handle + 1;
+    Entity e;
+    e.handle = handle;
+    e.kind = kind;
+    e.model = model;
+    e.position = position;
+    e.heading = heading;
+    entities_.emplace(handle, e);
+    SyncLists();
+    return handle;
+}
+
+Entity* World::Find(int handle) {
+    const auto it = entities_.find(handle);
+    return it == entities_.end() ? nullptr : &it->second;
+}
+
+const Entity* World::Find(int handle) const {
+    const auto it = entities_.find(handle);
+    return it == entities_.end() ? nullptr : &it->second;
+}
+
+void World::Remove(int handle) {
+    if (entities_.erase(handle) == 0) return;
+    for (auto& [h, e] : entities_) {
+        if (e.mount == handle) e.mount = 0;
+        if (e.vehicle == handle) e.vehicle = 0;
+    }
+    if (playerHorse == handle) playerHorse = 0;
+    SyncLists();
+}
+
+std::vector<const Entity*> World::All(EntityKind kind) const {
+    std::vector<const Entity*> out;
+    for (const auto& [h, e] : entities_)
+        if (e.kind == kind) out.push_back(&e);
+    return out;
+}
+
+void World::Mount(int ped, int horse) {
+    if (Entity* p = Find(ped)) p->mount = horse;
+}
+
+void World::EnterVehicle(int ped, int vehicle) {
+    if (Entity* p = Find(ped)) p->vehicle = vehicle;
+}
+
+void World::SetModel(std::uint32_t hash, bool valid, int loadFrames) {
+    Model& m = models_[hash];
+    m.valid = valid;
+    m.loadFrames = loadFrames;
+}
+
+void World::SetModel(const std::string& name, bool valid, int loadFrames) { SetModel(GameHash(name), valid, loadFrames); }
+
+Model& World::ModelOf(std::uint32_t hash) { return models_[hash]; }
+
+bool World::ModelLoaded(std::uint32_t hash) {
+    const Model& m = ModelOf(hash);
+    if (!m.valid || !m.requestedAt || m.loadFrames < 0) return false;
+    return host_.Frame() >= *m.requestedAt + static_cast<std::uint64_t>(m.loadFrames);
+}
+
+std::int32_t World::GameTimer() const { return static_cast<std::int32_t>(host_.NowMs() - timerOriginMs_); }
+
+void World::SyncLists() {
+    host_.peds.clear();
+    host_.vehicles.clear();
+    for (const auto& [h, e] : entities_) {
+        if (e.kind == EntityKind::Ped || e.kind == EntityKind::Horse) host_.peds.push_back(h);
+        if (e.kind == EntityKind::Vehicle) host_.vehicles.push_back(h);
+    }
+}
+
+}  // namespace sim
