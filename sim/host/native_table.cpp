@@ -48,7 +48,9 @@ struct Table {
             if (!Trim(cols[4]).empty() && cols[4] != "?") {
                 for (const auto& p : Split(cols[4], ';')) {
                     const std::string param = Trim(p);
-                    info.textParams.push_back(param.rfind("const char*", 0) == 0);
+                    const bool text = param.rfind("const char*", 0) == 0;
+                    info.textParams.push_back(text);
+                    info.pointerParams.push_back(!text && param.find('*') != std::string::npos);
                     info.paramTypes.push_back(param);
                 }
             }

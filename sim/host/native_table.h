@@ -14,7 +14,8 @@ struct NativeInfo {
     std::string name;
     int paramCount = -1;  // -1 when the list does not know it
     std::vector<std::string> paramTypes;
-    std::vector<bool> textParams;  // per parameter: a const char* argument
+    std::vector<bool> textParams;     // per parameter: a const char* argument
+    std::vector<bool> pointerParams;  // per parameter: any other pointer
     std::string returns;
 };
 

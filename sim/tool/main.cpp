@@ -1,29 +1,59 @@
 // dustveil-sim: runs the trainer in the simulated game.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
 #include <string>
 
-#include "sim_host.h"
+#include "interactive.h"
+#include "script.h"
+#include "session.h"
 
 namespace {
 
-void Usage(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: dustveil-sim [--settings DIR] [--frames N] [--trainer FILE] [--version]\n"
-                 "  --settings DIR  the game folder, where Dustveil.ini is read and written\n"
-                 "                  (a fresh temporary folder by default)\n"
-                 "  --frames N      frames to run (default 60)\n"
-                 "  --trainer FILE  the trainer library (default: the one built with this tool)\n");
+const char* const kUsage =
+    "usage: dustveil-sim [options]\n"
+    "  --settings DIR        the game folder, where Dustveil.ini is read and written\n"
+    "                        (a fresh temporary folder by default)\n"
+    "  --run 'STEP; STEP'    script steps, separated by ';'\n"
+    "  --script FILE         script steps from a file, one a line, '#' comments\n"
+    "  --frames N            frames to run after the script (60 when there is no script)\n"
+    "  --screenshot FILE.png a picture of the last frame\n"
+    "  --trace FILE          every native call, one line each\n"
+    "  --interactive         drive the menu from the terminal\n"
+    "  --trainer FILE        the trainer library (default: the one built with this tool)\n"
+    "  --version             the version\n"
+    "steps: press KEY | down KEY | up KEY | hold KEY MS | control 0xHASH [FRAMES] | wait N |\n"
+    "       type TEXT | cancel | shot FILE.png\n"
+    "keys:  F1-F12, NUM0-NUM9, PAGEUP, PAGEDOWN, A-Z, 0-9 (any letter case)\n";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "dustveil-sim: %s\n", message.c_str());
+    return 2;
+}
+
+std::filesystem::path FreshFolder() {
+    std::random_device rd;
+    auto path = std::filesystem::temp_directory_path() / ("dustveil-sim-" + std::to_string(rd()));
+    std::filesystem::create_directories(path);
+    return path;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path settings;
-    std::filesystem::path trainer = DUSTVEIL_TRAINER;
-    unsigned long long frames = 60;
+    simtool::Options options;
+    options.trainer = DUSTVEIL_TRAINER;
+#ifndef DUSTVEIL_PICTURES
+    options.pictures = false;
+#endif
+    std::vector<simtool::Step> steps;
+    std::filesystem::path screenshot;
+    std::optional<std::uint64_t> frames;
+    bool interactive = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -31,43 +61,74 @@ int main(int argc, char** argv) {
             std::printf("dustveil-sim %s\n", DUSTVEIL_VERSION);
             return 0;
         } else if (arg == "--help" || arg == "-h") {
-            Usage(stdout);
+            std::fputs(kUsage, stdout);
             return 0;
-        } else if (arg == "--settings" && hasValue) {
-            settings = argv[++i];
-        } else if (arg == "--trainer" && hasValue) {
-            trainer = argv[++i];
-        } else if (arg == "--frames" && hasValue) {
+        } else if (arg == "--interactive") {
+            interactive = true;
+        } else if (!hasValue) {
+            return Fail("unknown option or missing value: '" + arg + "'\n" + kUsage);
+        } else if (arg == "--settings") {
+            options.settings = argv[++i];
+        } else if (arg == "--trainer") {
+            options.trainer = argv[++i];
+        } else if (arg == "--trace") {
+            options.trace = argv[++i];
+        } else if (arg == "--screenshot") {
+            screenshot = argv[++i];
+        } else if (arg == "--frames") {
+            const std::string n = argv[++i];
             char* end = nullptr;
-            frames = std::strtoull(argv[++i], &end, 10);
-            if (*end != '\0' || frames == 0) {
-                std::fprintf(stderr, "dustveil-sim: --frames takes a positive number, not '%s'\n", argv[i]);
-                return 2;
+            const auto value = std::strtoull(n.c_str(), &end, 10);
+            if (n.empty() || *end != '\0' || n[0] == '-') return Fail("--frames takes a number, not '" + n + "'");
+            frames = value;
+        } else if (arg == "--run" || arg == "--script") {
+            std::string text = argv[++i];
+            const bool inlineSteps = arg == "--run";
+            if (!inlineSteps) {
+                std::ifstream in(text);
+                if (!in) return Fail("cannot read the script file '" + text + "'");
+                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             }
+            std::optional<simtool::ScriptError> error;
+            auto parsed = simtool::ParseScript(text, inlineSteps, error);
+            if (error) {
+                return Fail((inlineSteps ? "step " : std::string(argv[i]) + ":") + std::to_string(error->line) + ": " +
+                            error->message);
+            }
+            steps.insert(steps.end(), parsed.begin(), parsed.end());
         } else {
-            std::fprintf(stderr, "dustveil-sim: unknown or incomplete option '%s'\n", arg.c_str());
-            Usage(stderr);
-            return 2;
+            return Fail("unknown option '" + arg + "'\n" + kUsage);
         }
     }
     try {
-        if (settings.empty()) {
-            settings = std::filesystem::temp_directory_path() / ("dustveil-sim-" + std::to_string(std::rand()));
+        for (const auto& step : steps)
+            if (step.kind == simtool::Step::Shot && options.pictures) simtool::CheckWritable(step.text, "picture");
+        if (!screenshot.empty()) simtool::CheckWritable(screenshot, "picture");
+        if (options.settings.empty()) options.settings = FreshFolder();
+        std::filesystem::create_directories(options.settings);
+        options.settings = std::filesystem::absolute(options.settings);
+        options.trainer = std::filesystem::absolute(options.trainer);
+        if (!options.trace.empty()) options.trace = std::filesystem::absolute(options.trace);
+        // Pictures named relative to where the command was started.
+        const auto cwd = std::filesystem::current_path();
+        for (auto& step : steps)
+            if (step.kind == simtool::Step::Shot) step.text = (cwd / step.text).string();
+        if (!screenshot.empty()) screenshot = cwd / screenshot;
+
+        simtool::Session session(options);
+        session.Frames(1);
+        for (const auto& step : steps) session.Run(step);
+        if (interactive) {
+            simtool::RunInteractive(session);
+        } else {
+            session.Frames(frames.value_or(steps.empty() ? 60 : 0));
         }
-        std::filesystem::create_directories(settings);
-        settings = std::filesystem::absolute(settings);
-        trainer = std::filesystem::absolute(trainer);
-        sim::Host host;
-        host.Load(trainer, settings);
-        host.Attach();
-        host.RunFrames(frames);
-        std::printf("ran %llu frames, %zu native calls, game folder %s\n",
-                    static_cast<unsigned long long>(host.Frame()), host.Calls().size(), settings.c_str());
-        host.Detach();
-        host.Unload();
+        if (!screenshot.empty()) session.Picture(screenshot);
+        std::printf("ran %llu frames, %zu native calls; game folder %s\n",
+                    static_cast<unsigned long long>(session.host().Frame()), session.CallsTraced(),
+                    options.settings.string().c_str());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "dustveil-sim: %s\n", e.what());
-        return 1;
+        return Fail(e.what());
     }
     return 0;
 }

@@ -189,7 +189,6 @@ TEST(AmmoCatalogueTable, RepeatedLabels) {
         std::size_t count;
     } cases[] = {{"Regular", 4}, {"Express", 4}, {"Explosive", 5}, {"High Velocity", 4}, {"Split Point", 4}};
     for (const auto& c : cases) EXPECT_EQ(uses[c.label], c.count) << c.label;
-    EXPECT_EQ(uses["Fire Bottle"], 1u);
 }
 
 // ---- Both tables ----

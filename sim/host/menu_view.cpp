@@ -1,0 +1,80 @@
+#include "menu_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace {
+bool Near(float a, float b, float tolerance = 0.002f) { return std::fabs(a - b) < tolerance; }
+
+std::string Plain(const std::string& text) {
+    // Markup the game interprets: "~italic~" and the like.
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '~') {
+            const auto end = text.find('~', i + 1);
+            if (end != std::string::npos) {
+                i = end;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+}  // namespace
+
+MenuView ReadMenu(const std::vector<DrawItem>& frame) {
+    MenuView view;
+    std::vector<DrawnText> labels, values;
+    std::vector<DrawnSprite> sprites;
+    float scrollerY = -1;
+    for (const DrawItem& item : frame) {
+        if (const auto* t = std::get_if<DrawnText>(&item)) {
+            if (t->style.scaleY == 0.37f) view.subtitle = Plain(t->text);
+            else if (t->style.scaleY == 0.27f) view.counter = t->text;
+            else if (t->style.scaleY == 0.314f || (t->style.scaleY == 0.32f && t->style.titleEffect)) labels.push_back(*t);
+            else if (t->style.centred && !t->text.empty() && t->text.front() == '[') values.push_back(*t);
+        } else if (const auto* s = std::get_if<DrawnSprite>(&item)) {
+            if (s->name == "selection_box_bg_1d") scrollerY = s->y;
+            else sprites.push_back(*s);
+        }
+        view.open = true;
+    }
+    std::sort(labels.begin(), labels.end(), [](const DrawnText& a, const DrawnText& b) { return a.y < b.y; });
+    for (const DrawnText& label : labels) {
+        MenuRow row;
+        row.heading = label.style.scaleY == 0.32f;
+        row.label = Plain(label.text);
+        // Row text sits at the top of its band; the scroller is centred on it.
+        row.current = !row.heading && scrollerY >= 0 && Near(label.y + 0.0115f, scrollerY, 0.01f);
+        for (const DrawnText& v : values)
+            if (Near(v.y, label.y)) row.value = v.text;
+        for (const DrawnSprite& s : sprites) {
+            if (!Near(s.y, label.y + 0.01f)) continue;
+            if (s.name == "scoretimer_generic_tick") row.value = "on";
+            else if (s.name == "scoretimer_generic_cross") row.value = "off";
+            else if (s.name == "selection_arrow_right" && s.width < 0.01f && s.height > 0.015f) row.value = ">";
+        }
+        view.rows.push_back(row);
+    }
+    return view;
+}
+
+std::string MenuText(const MenuView& view) {
+    if (!view.open) return "(menu closed)\n";
+    std::string out = "Dustveil: " + view.subtitle + "\n";
+    for (const MenuRow& row : view.rows) {
+        std::string line = row.heading ? "  -- " + row.label + " --" : (row.current ? "> " : "  ") + row.label;
+        if (!row.value.empty()) {
+            if (line.size() < 40) line.resize(40, ' ');
+            line += " " + row.value;
+        }
+        out += line + "\n";
+    }
+    out += "  " + view.counter + "\n";
+    return out;
+}
+
+}  // namespace sim

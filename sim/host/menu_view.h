@@ -1,0 +1,28 @@
+#pragma once
+// The open menu read back from a frame's drawing: subtitle, visible rows with
+// their values, the current row and the counter. For terminals and tests.
+#include <string>
+#include <vector>
+
+#include "hud.h"
+
+namespace sim {
+
+struct MenuRow {
+    std::string label;
+    std::string value;  // "[ 5 ]", "on", "off", ">" for a page, "" for none
+    bool current = false;
+    bool heading = false;
+};
+
+struct MenuView {
+    bool open = false;
+    std::string subtitle;
+    std::vector<MenuRow> rows;
+    std::string counter;
+};
+
+MenuView ReadMenu(const std::vector<DrawItem>& frame);
+std::string MenuText(const MenuView& view);
+
+}  // namespace sim

@@ -1,0 +1,122 @@
+#include "script.h"
+
+#include <cctype>
+#include <sstream>
+
+namespace simtool {
+
+namespace {
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::optional<std::uint64_t> Number(const std::string& text, int base = 10) {
+    if (text.empty()) return std::nullopt;
+    std::size_t used = 0;
+    try {
+        const auto value = std::stoull(text, &used, base);
+        if (used != text.size() || text[0] == '-') return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+std::optional<std::uint32_t> KeyCode(const std::string& name) {
+    const std::string n = Upper(name);
+    if (n == "PAGEUP") return 0x21;
+    if (n == "PAGEDOWN") return 0x22;
+    if (n.size() == 1 && n[0] >= 'A' && n[0] <= 'Z') return static_cast<std::uint32_t>(n[0]);
+    if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return static_cast<std::uint32_t>(n[0]);
+    if (n.size() == 4 && n.rfind("NUM", 0) == 0 && n[3] >= '0' && n[3] <= '9') return 0x60u + (n[3] - '0');
+    if (n.size() >= 2 && n[0] == 'F') {
+        const auto f = Number(n.substr(1));
+        if (f && *f >= 1 && *f <= 12 && n[1] != '0') return 0x70u + static_cast<std::uint32_t>(*f - 1);
+    }
+    return std::nullopt;
+}
+
+std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::optional<ScriptError>& error) {
+    std::vector<Step> steps;
+    std::vector<std::string> lines;
+    std::string piece;
+    std::istringstream in(text);
+    while (std::getline(in, piece, inlineSteps ? ';' : '\n')) lines.push_back(piece);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineNo = static_cast<int>(i) + 1;
+        std::string line = lines[i];
+        if (!inlineSteps) {
+            if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        }
+        line = Trim(line);
+        if (line.empty()) continue;
+        const auto space = line.find_first_of(" \t");
+        const std::string verb = Upper(line.substr(0, space));
+        const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
+        std::istringstream words(rest);
+        std::vector<std::string> args;
+        for (std::string w; words >> w;) args.push_back(w);
+        const auto fail = [&](const std::string& message) {
+            error = ScriptError{lineNo, message + " in '" + line + "'"};
+            return std::vector<Step>{};
+        };
+        Step step{Step::Wait, 0, 0, {}, 0};
+        step.line = lineNo;
+        if (verb == "PRESS" || verb == "DOWN" || verb == "UP" || verb == "HOLD") {
+            const std::size_t wanted = verb == "HOLD" ? 2 : 1;
+            if (args.size() != wanted) return fail(verb == "HOLD" ? "hold takes a key and milliseconds" : std::string("this step takes one key"));
+            const auto key = KeyCode(args[0]);
+            if (!key) return fail("unknown key name '" + args[0] + "'");
+            step.key = *key;
+            step.kind = verb == "PRESS" ? Step::Press : verb == "DOWN" ? Step::Down : verb == "UP" ? Step::Up : Step::Hold;
+            if (step.kind == Step::Hold) {
+                const auto ms = Number(args[1]);
+                if (!ms) return fail("hold takes milliseconds, not '" + args[1] + "'");
+                step.count = *ms;
+            }
+        } else if (verb == "CONTROL") {
+            if (args.empty() || args.size() > 2) return fail("control takes a 0x hash and an optional frame count");
+            const std::string h = Upper(args[0]);
+            const auto hash = h.rfind("0X", 0) == 0 ? Number(h.substr(2), 16) : std::nullopt;
+            if (!hash || *hash > 0xFFFFFFFFull) return fail("control takes a 0x hash, not '" + args[0] + "'");
+            step.kind = Step::Control;
+            step.key = static_cast<std::uint32_t>(*hash);
+            step.count = 1;
+            if (args.size() == 2) {
+                const auto frames = Number(args[1]);
+                if (!frames || *frames == 0) return fail("control takes a positive frame count, not '" + args[1] + "'");
+                step.count = *frames;
+            }
+        } else if (verb == "WAIT") {
+            if (args.size() != 1) return fail("wait takes a frame count");
+            const auto frames = Number(args[0]);
+            if (!frames) return fail("wait takes a frame count, not '" + args[0] + "'");
+            step.kind = Step::Wait;
+            step.count = *frames;
+        } else if (verb == "TYPE") {
+            step.kind = Step::Type;
+            step.text = rest;
+        } else if (verb == "CANCEL") {
+            if (!args.empty()) return fail("cancel takes nothing");
+            step.kind = Step::Cancel;
+        } else if (verb == "SHOT") {
+            if (args.size() != 1) return fail("shot takes one file name");
+            step.kind = Step::Shot;
+            step.text = args[0];
+        } else {
+            return fail("unknown step '" + verb + "'");
+        }
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+}  // namespace simtool

@@ -1,0 +1,38 @@
+#pragma once
+// The script language of dustveil-sim: one step per line (or separated by ';'
+// inline), '#' starts a comment.
+//   press KEY        key down, one frame, key up, one frame
+//   down KEY / up KEY
+//   hold KEY MS      key-down events every frame for MS simulated ms, then key up
+//   control HASH [N] a gamepad control down for N frames (1); several before a wait act together
+//   wait N           N frames
+//   type TEXT        the answer to the next on-screen keyboard, after one frame of typing
+//   cancel           the next on-screen keyboard is cancelled
+//   shot FILE.png    a picture of the frame
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace simtool {
+
+struct Step {
+    enum Kind { Press, Down, Up, Hold, Control, Wait, Type, Cancel, Shot } kind;
+    std::uint32_t key = 0;  // virtual-key code, or control hash
+    std::uint64_t count = 0;  // milliseconds, frames
+    std::string text;         // typed text, picture file
+    int line = 0;
+};
+
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+// Key names, any letter case: F1-F12, NUM0-NUM9, PAGEUP, PAGEDOWN, A-Z, 0-9.
+std::optional<std::uint32_t> KeyCode(const std::string& name);
+
+// Steps from inline text (';' separates steps) or a file's text (one a line).
+std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::optional<ScriptError>& error);
+
+}  // namespace simtool

@@ -1,0 +1,111 @@
+#include "session.h"
+
+#include <algorithm>
+
+#include "trace.h"
+#ifdef DUSTVEIL_PICTURES
+#include "render.h"
+#endif
+
+namespace simtool {
+
+void CheckWritable(const std::filesystem::path& file, const char* what) {
+    namespace fs = std::filesystem;
+    const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) throw sim::SimError(std::string(what) + " '" + file.string() + "' is a folder");
+    if (!fs::is_directory(parent, ec))
+        throw sim::SimError(std::string(what) + " '" + file.string() + "' cannot be written: no folder '" +
+                            parent.string() + "'");
+    const bool existed = fs::exists(file, ec);
+    std::ofstream probe(file, std::ios::app);
+    if (!probe) throw sim::SimError(std::string(what) + " '" + file.string() + "' cannot be written");
+    probe.close();
+    if (!existed) fs::remove(file, ec);
+}
+
+Session::Session(const Options& options) : options_(options) {
+    if (!options_.trace.empty()) {
+        CheckWritable(options_.trace, "trace file");
+        trace_.open(options_.trace, std::ios::trunc);
+    }
+    host_.Load(options_.trainer, options_.settings);
+    host_.Attach();
+}
+
+Session::~Session() {
+    try {
+        host_.Detach();
+        host_.Unload();
+        FlushTrace();
+    } catch (const std::exception&) {
+        // The host reports its own troubles; a destructor must not throw.
+    }
+}
+
+void Session::FlushTrace() {
+    for (const sim::RecordedCall& call : host_.Calls()) {
+        const std::string line = sim::TraceLine(call);
+        if (trace_.is_open()) trace_ << line << '\n';
+        tail_.push_back(line);
+        if (tail_.size() > 200) tail_.pop_front();
+        ++traced_;
+    }
+    host_.ClearCalls();
+    if (trace_.is_open()) {
+        trace_.flush();
+        if (!trace_) throw sim::SimError("cannot write the trace file '" + options_.trace.string() + "'");
+    }
+}
+
+void Session::Frames(std::uint64_t n) {
+    for (std::uint64_t i = 0; i < n; ++i) {
+        host_.RunFrames(1);
+        FlushTrace();
+    }
+}
+
+void Session::Tap(std::uint32_t key) {
+    host_.KeyDown(key);
+    Frames(1);
+    host_.KeyUp(key);
+    Frames(1);
+}
+
+void Session::Picture(const std::filesystem::path& file) {
+#ifdef DUSTVEIL_PICTURES
+    sim::WritePng(sim::RenderFrame(hud_.Drawn()), file);
+#else
+    (void)file;
+    throw sim::SimError("this build takes no pictures");
+#endif
+}
+
+void Session::Run(const Step& step) {
+    switch (step.kind) {
+        case Step::Press: Tap(step.key); break;
+        case Step::Down: host_.KeyDown(step.key); break;
+        case Step::Up: host_.KeyUp(step.key); break;
+        case Step::Hold: {
+            // Keyboard auto-repeat: a down event every frame for the time held.
+            const std::uint64_t until = host_.NowMs() + step.count;
+            do {
+                host_.KeyDown(step.key);
+                Frames(1);
+            } while (host_.NowMs() < until);
+            host_.KeyUp(step.key);
+            Frames(1);
+            break;
+        }
+        case Step::Control: hud_.PressControl(step.key, step.count); break;
+        case Step::Wait: Frames(step.count); break;
+        case Step::Type: hud_.QueueKeyboardAnswer(step.text, 1); break;
+        case Step::Cancel: hud_.QueueKeyboardAnswer(std::nullopt, 1); break;
+        case Step::Shot:
+            if (!options_.pictures) break;
+            Picture(step.text);
+            break;
+    }
+}
+
+}  // namespace simtool

@@ -1,0 +1,58 @@
+#pragma once
+// A dustveil-sim run: the trainer in the simulated world, driven by script
+// steps, with its trace and pictures written as it goes.
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hud.h"
+#include "script.h"
+#include "sim_host.h"
+#include "world.h"
+
+namespace simtool {
+
+struct Options {
+    std::filesystem::path trainer;
+    std::filesystem::path settings;
+    std::filesystem::path trace;  // empty: none
+    bool pictures = true;         // false where the picture libraries are missing
+};
+
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+
+    void Run(const Step& step);
+    void Frames(std::uint64_t n);
+    void Tap(std::uint32_t key);
+    // A picture of the last frame.
+    void Picture(const std::filesystem::path& file);
+
+    sim::Host& host() { return host_; }
+    sim::Hud& hud() { return hud_; }
+    const std::deque<std::string>& TraceTail() const { return tail_; }
+    std::size_t CallsTraced() const { return traced_; }
+
+private:
+    void FlushTrace();
+
+    Options options_;
+    sim::Host host_;
+    sim::Hud hud_{host_};
+    sim::World world_{host_};
+    std::ofstream trace_;
+    std::deque<std::string> tail_;
+    std::size_t traced_ = 0;
+};
+
+// Checks up front that a file can be written there, so that a long run does
+// not fail at its end: throws sim::SimError naming the path.
+void CheckWritable(const std::filesystem::path& file, const char* what);
+
+}  // namespace simtool
