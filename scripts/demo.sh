@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Runs the trainer in the simulated game.
+# Runs the trainer in the simulated game: a scripted tour that opens the menu,
+# walks a few pages, moves and recolours it and saves the look. Leaves the
+# pictures and the settings file it wrote in a folder named at the end.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh linux
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" linux
 out="${1:-$(mktemp -d /tmp/dustveil-demo.XXXXXX)}"
-build/linux/sim/dustveil-sim --settings "$out" --frames 120
-echo "Game folder of this run: $out"
+mkdir -p "$out"
+cd "$out"
+"$root/build/linux/sim/dustveil-sim" --settings "$out/game" --script "$root/sim/demo/tour.script" \
+  --trace "$out/trace.tsv"
+echo
+echo "Pictures:      $out/*.png"
+echo "Settings file: $out/game/Dustveil.ini"
+echo "Native trace:  $out/trace.tsv"

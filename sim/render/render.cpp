@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,12 +17,19 @@
 
 namespace sim {
 
+namespace {
+// The offset of pixel (x, y) in a row-major buffer with the given row length.
+std::size_t Index(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+}  // namespace
+
 Rgba Picture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         throw std::out_of_range("pixel " + std::to_string(x) + "," + std::to_string(y) + " outside a " +
                                 std::to_string(width) + "x" + std::to_string(height) + " picture");
     }
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at = Index(x, y, width) * 4;
     return {rgba.at(at), rgba.at(at + 1), rgba.at(at + 2), rgba.at(at + 3)};
 }
 
@@ -46,8 +54,7 @@ public:
         if (x < 0 || y < 0 || x >= p_.width || y >= p_.height) return;
         const double a = Channel(colour.a) / 255.0 * std::clamp(coverage, 0.0, 1.0);
         if (a <= 0.0) return;
-        std::uint8_t* px = &p_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p_.width) +
-                                     static_cast<std::size_t>(x)) * 4];
+        std::uint8_t* px = &p_.rgba[Index(x, y, p_.width) * 4];
         const double da = px[3] / 255.0;
         const double oa = a + da * (1.0 - a);
         const int source[3] = {Channel(colour.r), Channel(colour.g), Channel(colour.b)};
@@ -314,7 +321,8 @@ Glyph Rasterise(FT_Face face, FT_UInt index, double pen, int line) {
     const int pitch = std::abs(bitmap.pitch);
     for (int r = 0; r < g.rows; ++r) {
         // A negative pitch stores the bottom row first.
-        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(bitmap.pitch < 0 ? g.rows - 1 - r : r) * pitch;
+        const int stored = bitmap.pitch < 0 ? g.rows - 1 - r : r;
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(stored) * pitch;
         for (int c = 0; c < g.width; ++c) {
             std::uint8_t v = 0;
             if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
@@ -322,7 +330,7 @@ Glyph Rasterise(FT_Face face, FT_UInt index, double pen, int line) {
             } else if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
                 v = (row[c >> 3] >> (7 - (c & 7))) & 1 ? 255 : 0;
             }
-            g.coverage[static_cast<std::size_t>(r) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(c)] = v;
+            g.coverage[Index(c, r, g.width)] = v;
         }
     }
     return g;
@@ -377,13 +385,13 @@ void Draw(Canvas& canvas, Fonts& fonts, const DrawnText& t) {
 
     const auto paint = [&](const Rgba& colour, int offset) {
         for (const Glyph& g : glyphs) {
-            const double lineLeft = t.style.centred ? originX - lineWidths[static_cast<std::size_t>(g.line)] / 2.0 : originX;
+            const double lineWidth = lineWidths[static_cast<std::size_t>(g.line)];
+            const double lineLeft = t.style.centred ? originX - lineWidth / 2.0 : originX;
             const long x0 = std::lround(lineLeft + g.pen) + g.left + offset;
             const long y0 = std::lround(originY + g.line * lineHeight) - g.top + offset;
             for (int r = 0; r < g.rows; ++r) {
                 for (int c = 0; c < g.width; ++c) {
-                    const std::uint8_t v =
-                        g.coverage[static_cast<std::size_t>(r) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(c)];
+                    const std::uint8_t v = g.coverage[Index(c, r, g.width)];
                     if (v == 0) continue;
                     const long x = x0 + c, y = y0 + r;
                     if (x < 0 || y < 0 || x >= canvas.Width() || y >= canvas.Height()) continue;

@@ -164,11 +164,13 @@ TEST(RenderRect, FillsExactlyItsBoundsFromScreenUnits) {
             EXPECT_TRUE(IsColour(p.At(clampX(x), clampY(y)), kBlack)) << "inside at " << x << "," << y;
         }
         // Two pixels out from each edge, where that is on the picture.
-        const double midX = std::clamp((left + right) / 2, 0.0, kW - 1.0), midY = std::clamp((top + bottom) / 2, 0.0, kH - 1.0);
+        const double midX = std::clamp((left + right) / 2, 0.0, kW - 1.0);
+        const double midY = std::clamp((top + bottom) / 2, 0.0, kH - 1.0);
         for (const auto& [x, y] : {std::pair{left - 2, midY}, std::pair{right + 2, midY}, std::pair{midX, top - 2},
                                    std::pair{midX, bottom + 2}}) {
             if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
-            EXPECT_TRUE(IsColour(p.At(static_cast<int>(x), static_cast<int>(y)), kBackground)) << "outside at " << x << "," << y;
+            EXPECT_TRUE(IsColour(p.At(static_cast<int>(x), static_cast<int>(y)), kBackground))
+                << "outside at " << x << "," << y;
         }
         // And nothing else on the picture changed.
         const Box bounds{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
@@ -304,6 +306,7 @@ TEST(RenderText, SizeFollowsScaleYOrScaleXWhenYIsZero) {
 }
 
 TEST(RenderText, MarkupIsReadNotShown) {
+    const auto shown = [](const char* text) { return TextOnBlack(Text(text, 0.3f, 0.4f, 0.6f)); };
     struct Case {
         const char* marked;
         const char* plain;
@@ -318,7 +321,7 @@ TEST(RenderText, MarkupIsReadNotShown) {
     };
     for (const Case& c : same) {
         SCOPED_TRACE(c.marked);
-        EXPECT_TRUE(TextOnBlack(Text(c.marked, 0.3f, 0.4f, 0.6f)).rgba == TextOnBlack(Text(c.plain, 0.3f, 0.4f, 0.6f)).rgba);
+        EXPECT_TRUE(shown(c.marked).rgba == shown(c.plain).rgba);
     }
     // What is not markup stays text.
     const Case different[] = {
@@ -328,7 +331,7 @@ TEST(RenderText, MarkupIsReadNotShown) {
     };
     for (const Case& c : different) {
         SCOPED_TRACE(c.marked);
-        EXPECT_FALSE(TextOnBlack(Text(c.marked, 0.3f, 0.4f, 0.6f)).rgba == TextOnBlack(Text(c.plain, 0.3f, 0.4f, 0.6f)).rgba);
+        EXPECT_FALSE(shown(c.marked).rgba == shown(c.plain).rgba);
     }
 }
 
@@ -440,7 +443,8 @@ TEST(RenderSprite, EachKnownSpriteHasItsShape) {
         SCOPED_TRACE(c.name);
         const Picture p = RenderFrame({DrawnSprite{"dictionary", c.name, x, y, w, h, 0.0f, kWhite}});
         for (const Sample& s : c.samples) {
-            const int px = static_cast<int>(x * kW + s.u * w * kW / 2), py = static_cast<int>(y * kH + s.v * h * kH / 2);
+            const int px = static_cast<int>(x * kW + s.u * w * kW / 2);
+            const int py = static_cast<int>(y * kH + s.v * h * kH / 2);
             const Rgba colour = p.At(px, py);
             if (s.inked) {
                 EXPECT_TRUE(IsColour(colour, kWhite)) << "at " << s.u << "," << s.v;

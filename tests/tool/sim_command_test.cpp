@@ -1,0 +1,150 @@
+// The dustveil-sim command as developers and scripts use it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "temp_folder.h"
+
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string output;  // standard output and error together
+};
+
+Result RunSim(const std::string& args, const std::string& input = "") {
+    std::string command = std::string("'") + DUSTVEIL_SIM + "' " + args + " 2>&1";
+    if (!input.empty()) {
+        std::ofstream("stdin.txt") << input;
+        command += " < stdin.txt";
+    } else {
+        command += " < /dev/null";
+    }
+    Result result{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const char* const kTour = "press F3; wait 1; press NUM2; press NUM2; press NUM8; press NUM5; wait 2; press NUM0; wait 1";
+
+TEST(SimCommand, SameSessionGivesTheSameTraceEveryRun) {
+    TempFolder folder;
+    ASSERT_EQ(RunSim(std::string("--settings g1 --trace one.txt --run '") + kTour + "'").exitCode, 0);
+    ASSERT_EQ(RunSim(std::string("--settings g2 --trace two.txt --run '") + kTour + "'").exitCode, 0);
+    const std::string one = ReadFile("one.txt");
+    EXPECT_GT(one.size(), 1000u);
+    EXPECT_EQ(one, ReadFile("two.txt"));
+}
+
+TEST(SimCommand, TraceLinesFollowTheFormat) {
+    TempFolder folder;
+    ASSERT_EQ(RunSim(std::string("--trace t.txt --run '") + kTour + "'").exitCode, 0);
+    std::istringstream lines(ReadFile("t.txt"));
+    const std::regex slot(R"((0x(0|[1-9A-F][0-9A-F]*)|"([^"\\]|\\.)*"|&))");
+    const std::regex line(R"((\d+)\t0x[0-9A-F]{16}\t([A-Z0-9_]+|-)\t(.*))");
+    std::uint64_t lastFrame = 0;
+    int count = 0;
+    bool sawText = false, sawFirstFrame = false;
+    for (std::string l; std::getline(lines, l); ++count) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
+        const std::uint64_t frame = std::stoull(m[1]);
+        EXPECT_GE(frame, lastFrame) << l;
+        lastFrame = frame;
+        sawFirstFrame |= frame == 1;
+        // The argument field: slots separated by single spaces.
+        const std::string args = m[3];
+        if (args.empty()) continue;
+        std::string rest = args;
+        while (!rest.empty()) {
+            std::smatch s;
+            ASSERT_TRUE(std::regex_search(rest, s, slot, std::regex_constants::match_continuous)) << l;
+            sawText |= rest[0] == '"';
+            rest = rest.substr(static_cast<std::size_t>(s.length()));
+            if (!rest.empty()) {
+                ASSERT_EQ(rest[0], ' ') << l;
+                rest = rest.substr(1);
+                ASSERT_FALSE(rest.empty() || rest[0] == ' ') << l;
+            }
+        }
+    }
+    EXPECT_GT(count, 100);
+    EXPECT_TRUE(sawText);
+    EXPECT_TRUE(sawFirstFrame);
+    EXPECT_NE(ReadFile("t.txt").find("\tPLAY_SOUND_FRONTEND\t\"MENU_ENTER\" \"HUD_PLAYER_MENU\" 0x0 0x0\n"),
+              std::string::npos);
+}
+
+TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
+    TempFolder folder;
+    std::ofstream("bad.script") << "# a comment\npress F3\nwiggle NUM2\n";
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--run 'press F13'", "unknown key name 'F13'"},
+        {"--run 'press'", "takes one key"},
+        {"--run 'hold NUM2 soon'", "milliseconds"},
+        {"--run 'control 1234'", "0x hash"},
+        {"--run 'wait -3'", "frame count"},
+        {"--script bad.script", "bad.script:3"},
+        {"--script missing.script", "missing.script"},
+        {"--trace no/such/folder/t.txt", "no/such/folder"},
+        {"--screenshot no/such/folder/p.png", "no/such/folder"},
+        {"--run 'shot no/such/folder/p.png'", "no/such/folder"},
+        {"--frames lots", "lots"},
+        {"--bogus", "--bogus"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunSim(c.args);
+        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
+    }
+}
+
+TEST(SimCommand, ScriptFileAndPicturesAndSettingsFolder) {
+    TempFolder folder;
+    std::ofstream("tour.script") << "# open the menu and save its look\npress f3\nwait 1\npress num8\npress NUM5\n"
+                                    "wait 1\npress num8\npress num5\nshot saved.png\n";
+    const Result r = RunSim("--settings game --script tour.script --screenshot last.png");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(ReadFile("game/Dustveil.ini").find("[Menu Position]"), std::string::npos);
+    for (const char* png : {"saved.png", "last.png"}) EXPECT_EQ(ReadFile(png).substr(1, 3), "PNG") << png;
+}
+
+TEST(SimCommand, InteractiveModeOpensMovesSelectsAndQuits) {
+    TempFolder folder;
+    // open, up onto the last row, select it, quit
+    const Result r = RunSim("--settings game --interactive", "ow\nq");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto opened = r.output.find("Dustveil: By Quennick");
+    ASSERT_NE(opened, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("> Menu Settings", opened), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Dustveil: Settings"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("> Fix No Mission Markers"), std::string::npos) << r.output;
+}
+
+TEST(SimCommand, VersionIsTheProjects) {
+    const Result r = RunSim("--version");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, std::string("dustveil-sim ") + DUSTVEIL_VERSION + "\n");
+}
+
+}  // namespace
