@@ -23,6 +23,16 @@ std::uint32_t SlotOf(std::uint32_t row) {
 
 bool IsCurrentRow() { return RowCounter == CurrentOption; }
 
+// Counts a row and places it: false when it falls outside the window.
+bool CountRow(float base) {
+    RowCounter += 1;
+    RowY = 0.0f;
+    const std::uint32_t slot = SlotOf(RowCounter);
+    if (slot == 0) return false;
+    RowY = static_cast<float>(slot) * kRowHeight + base;
+    return true;
+}
+
 void DrawValueStyle() {
     ResetTextStyle();
     SetTextColour(MainTextColour);
@@ -76,11 +86,7 @@ void Subtitle(const char* text) {
 }
 
 void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
-    RowCounter += 1;
-    RowY = 0.0f;
-    const std::uint32_t slot = SlotOf(RowCounter);
-    if (slot == 0) return;
-    RowY = static_cast<float>(slot) * kRowHeight + 0.075f;
+    if (!CountRow(0.075f)) return;
     ResetTextStyle();
     SetTextColour(MainTextColour);
     if (IsCurrentRow()) {
@@ -171,11 +177,7 @@ void ListOption(const char* label, const char* current, std::int32_t* index, std
 }
 
 void BreakOption(const char* label) {
-    RowCounter += 1;
-    RowY = 0.0f;
-    const std::uint32_t slot = SlotOf(RowCounter);
-    if (slot == 0) return;
-    RowY = static_cast<float>(slot) * kRowHeight + 0.07f;
+    if (!CountRow(0.07f)) return;
     ResetTextStyle();
     SetTextCentred(true);
     SetTextColour(OptionBreakColour);
