@@ -6,6 +6,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libpng-dev libfreetype-dev fonts-dejavu-core
+  wine wine64 zip
 )
 missing=()
 for p in "${packages[@]}"; do

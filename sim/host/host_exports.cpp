@@ -47,4 +47,7 @@ int worldGetAllVehicles(int* handles, int capacity) {
     return H() ? H()->OnWorldList(H()->vehicles, handles, capacity) : 0;
 }
 
+#ifndef _WIN32
+// On Windows the trainer reads kernel32's own clock.
 extern "C" std::uint64_t GetTickCount64() { return H() ? H()->NowMs() : 3'600'000; }
+#endif

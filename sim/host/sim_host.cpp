@@ -8,6 +8,13 @@
 #include "library.h"
 #include "native_table.h"
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace sim {
 
 namespace {
@@ -45,6 +52,9 @@ Host::~Host() {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dustveil-sim: %s\n", e.what());
     }
+#ifdef _WIN32
+    if (convertedThread_) ConvertFiberToThread();
+#endif
     CurrentHost = nullptr;
 }
 
@@ -59,6 +69,10 @@ void Host::Load(const std::filesystem::path& library, const std::filesystem::pat
     library_ = LoadLibraryFile(std::filesystem::absolute(library), error);
     if (library_ == nullptr) throw SimError("cannot load " + library.string() + ": " + error);
     libraryPath_ = std::filesystem::absolute(library);
+#ifdef _WIN32
+    // The system's loader has run DllMain already; a plugin exports no entry point.
+    return;
+#endif
     dllMain_ = reinterpret_cast<DllMainFn>(LibrarySymbol(library_, "DllMain"));
     if (dllMain_ == nullptr) {
         FreeLibraryFile(library_);
@@ -69,26 +83,128 @@ void Host::Load(const std::filesystem::path& library, const std::filesystem::pat
 
 bool Host::Attach() {
     if (!Loaded()) throw SimError("no trainer loaded");
+#ifdef _WIN32
+    return true;  // LoadLibrary fails when DllMain refuses to attach
+#endif
     return dllMain_(reinterpret_cast<HINSTANCE__*>(library_), 1, nullptr) != 0;
 }
 
 bool Host::Detach() {
     if (!Loaded()) throw SimError("no trainer loaded");
+#ifdef _WIN32
+    return true;  // FreeLibrary calls DllMain
+#endif
     return dllMain_(reinterpret_cast<HINSTANCE__*>(library_), 0, nullptr) != 0;
 }
 
 void Host::Unload() {
     if (!Loaded()) return;
     StopScript();  // its code is about to go away
+#ifndef _WIN32
     script_ = nullptr;
     keyboard_ = nullptr;
+#endif
     FreeLibraryFile(library_);
+    // On Windows, DllMain ran in FreeLibrary and should have unregistered both;
+    // whatever it left points into code that is gone.
+    script_ = nullptr;
+    keyboard_ = nullptr;
     library_ = nullptr;
     dllMain_ = nullptr;
     if (LibraryStillMapped(libraryPath_))
         throw SimError(libraryPath_.string() + " stays loaded after it was freed");
 }
 
+#ifdef _WIN32
+namespace {
+// GCC 12 takes the TEB read inside GetCurrentFiber for an out-of-bounds access.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+__attribute__((noinline)) void* CurrentFiber() { return GetCurrentFiber(); }
+#pragma GCC diagnostic pop
+}  // namespace
+
+void __stdcall Host::ScriptFiber(void* self) {
+    Host& host = *static_cast<Host*>(self);
+    try {
+        host.runningScript_();
+    } catch (...) {
+        host.scriptError_ = std::current_exception();
+    }
+    // A fiber must never return: that would end the thread.
+    host.scriptEnded_ = true;
+    for (;;) SwitchToFiber(host.hostFiber_);
+}
+
+void Host::StartScript() {
+    if (hostFiber_ == nullptr) {
+        if (IsThreadAFiber()) {
+            hostFiber_ = CurrentFiber();
+        } else {
+            hostFiber_ = ConvertThreadToFiber(nullptr);
+            convertedThread_ = hostFiber_ != nullptr;
+        }
+        if (hostFiber_ == nullptr) throw SimError("cannot make the host thread a fiber");
+    }
+    runningScript_ = script_;
+    scriptFiber_ = CreateFiber(0, &Host::ScriptFiber, this);
+    if (scriptFiber_ == nullptr) throw SimError("cannot create the script's fiber");
+    scriptRunning_ = true;
+    scriptEnded_ = false;
+    stopRequested_ = false;
+    scriptError_ = nullptr;
+    frame_ += 1;
+    frameStartMs_ = GetTickCount64();
+    clockMs_ = frameStartMs_;
+    SwitchToFiber(scriptFiber_);
+}
+
+void Host::RunFrames(std::uint64_t n) {
+    for (std::uint64_t i = 0; i < n; ++i) {
+        if (script_ == nullptr) throw SimError("no script is registered");
+        if (frame_ >= options_.frameLimit)
+            throw SimError("frame limit of " + std::to_string(options_.frameLimit) + " frames reached");
+        if (!scriptRunning_) {
+            StartScript();
+        } else {
+            if (scriptEnded_) throw SimError("the script has ended");
+            // The trainer reads Windows' own clock, so frames take real time.
+            const std::uint64_t due = frameStartMs_ + std::max<std::uint64_t>(lastWaitMs_, options_.frameMs);
+            for (std::uint64_t now = GetTickCount64(); now < due; now = GetTickCount64())
+                Sleep(static_cast<DWORD>(due - now));
+            frameStartMs_ = GetTickCount64();
+            clockMs_ = frameStartMs_;
+            frame_ += 1;
+            SwitchToFiber(scriptFiber_);
+        }
+        if (scriptError_) {
+            auto error = scriptError_;
+            scriptError_ = nullptr;
+            std::rethrow_exception(error);
+        }
+    }
+}
+
+void Host::StopScript() {
+    if (!scriptRunning_) return;
+    // Called from inside the script (it unregistered itself), the fiber cannot
+    // delete itself: it is dropped when the host next stops it.
+    if (CurrentFiber() == scriptFiber_) return;
+    DeleteFiber(scriptFiber_);
+    scriptFiber_ = nullptr;
+    scriptRunning_ = false;
+    stopRequested_ = false;
+    scriptEnded_ = false;
+}
+
+void Host::OnScriptWait(std::uint32_t ms) {
+    // Only the script can wait; anywhere else the hand-off would never come back.
+    if (!scriptRunning_ || CurrentFiber() != scriptFiber_) throw SimError("scriptWait called outside the script");
+    lastWaitMs_ = ms;
+    waits_.push_back(ms);
+    SwitchToFiber(hostFiber_);
+}
+#else
 void Host::StartScript() {
     scriptRunning_ = true;
     scriptEnded_ = false;
@@ -147,14 +263,6 @@ void Host::RunFrames(std::uint64_t n) {
     }
 }
 
-bool Host::RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames) {
-    for (std::uint64_t i = 0; i < maxFrames; ++i) {
-        RunFrames(1);
-        if (done()) return true;
-    }
-    return false;
-}
-
 void Host::StopScript() {
     if (!scriptRunning_) return;
     {
@@ -182,22 +290,37 @@ void Host::OnScriptWait(std::uint32_t ms) {
     turnChanged_.wait(lock, [this] { return turn_ == Turn::Script; });
     if (stopRequested_) throw ScriptStopped{};
 }
+#endif
+
+bool Host::RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames) {
+    for (std::uint64_t i = 0; i < maxFrames; ++i) {
+        RunFrames(1);
+        if (done()) return true;
+    }
+    return false;
+}
 
 void Host::OnScriptRegister(host::Module module, host::ScriptMain script) {
+    registrations_.scriptRegistered += 1;
     scriptModule_ = module;
     script_ = script;
 }
 
 void Host::OnScriptUnregister(host::Module module) {
+    registrations_.scriptUnregistered += 1;
     if (module != scriptModule_) return;
     StopScript();
     script_ = nullptr;
     scriptModule_ = nullptr;
 }
 
-void Host::OnKeyboardRegister(host::KeyboardHandlerFn handler) { keyboard_ = handler; }
+void Host::OnKeyboardRegister(host::KeyboardHandlerFn handler) {
+    registrations_.keyboardRegistered += 1;
+    keyboard_ = handler;
+}
 
 void Host::OnKeyboardUnregister(host::KeyboardHandlerFn handler) {
+    registrations_.keyboardUnregistered += 1;
     if (handler == keyboard_) keyboard_ = nullptr;
 }
 
@@ -258,7 +381,7 @@ std::uint64_t* Host::OnNativeCall() {
 int Host::OnWorldList(const std::vector<int>& list, int* out, int capacity) {
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), capacity > 0 ? capacity : 0));
     std::copy_n(list.begin(), count, out);
-    return count;
+    return count + worldListOverReport;
 }
 
 }  // namespace sim

@@ -1,7 +1,8 @@
 #pragma once
 // The simulated script host: loads the trainer library as the game's script
 // host loads the plugin, runs its script one frame at a time on a thread of its
-// own, delivers key events, answers natives by hash and records every call.
+// own (on Windows, a fiber of its own, as the real host does), delivers key
+// events, answers natives by hash and records every call.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -94,6 +95,15 @@ struct HostOptions {
     std::chrono::milliseconds watchdog{15'000};  // a frame that takes longer never yields
 };
 
+// How often the trainer registered and unregistered its script and keyboard
+// handler with this host.
+struct RegistrationCounts {
+    int scriptRegistered = 0;
+    int scriptUnregistered = 0;
+    int keyboardRegistered = 0;
+    int keyboardUnregistered = 0;
+};
+
 class Host {
 public:
     explicit Host(HostOptions options = {});
@@ -106,11 +116,13 @@ public:
 
     // The trainer's life cycle, as the game sees it. Load makes the game folder
     // the working directory, then loads the library (its static data, settings
-    // included, is built then).
+    // included, is built then). On Windows the system's loader calls DllMain
+    // itself, in Load and Unload, and Attach and Detach only report success.
     void Load(const std::filesystem::path& library, const std::filesystem::path& gameFolder);
     bool Attach();  // DllMain(process attach); returns its result
     bool Detach();  // DllMain(process detach)
     void Unload();  // frees the library; throws when it stays mapped
+    const RegistrationCounts& Registrations() const { return registrations_; }
     bool Loaded() const { return library_ != nullptr; }
     // Stops the script (unwinding it from its wait) without detaching.
     void StopScript();
@@ -157,6 +169,8 @@ public:
     std::uint64_t& Global(int index) { return globals_[index]; }
     std::vector<int> peds;
     std::vector<int> vehicles;
+    // A faulty host: the world lists report this many more entries than they wrote.
+    int worldListOverReport = 0;
 
     // The exported operations land here.
     void OnScriptRegister(host::Module module, host::ScriptMain script);
@@ -185,6 +199,18 @@ private:
     host::Module scriptModule_ = nullptr;
     host::ScriptMain script_ = nullptr;
     host::KeyboardHandlerFn keyboard_ = nullptr;
+    RegistrationCounts registrations_;
+
+#ifdef _WIN32
+    // The script's fiber and the host's own; the script is stopped by deleting
+    // its fiber, never resumed again, as the real host does.
+    static void __stdcall ScriptFiber(void* self);
+    void* hostFiber_ = nullptr;
+    void* scriptFiber_ = nullptr;
+    bool convertedThread_ = false;
+    host::ScriptMain runningScript_ = nullptr;
+    std::uint64_t frameStartMs_ = 0;
+#endif
 
     // The hand-off between the host (the caller) and the script's thread.
     std::thread scriptThread_;

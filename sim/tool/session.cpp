@@ -27,7 +27,7 @@ void CheckWritable(const std::filesystem::path& file, const char* what) {
 Session::Session(const Options& options) : options_(options) {
     if (!options_.trace.empty()) {
         CheckWritable(options_.trace, "trace file");
-        trace_.open(options_.trace, std::ios::trunc);
+        trace_.open(options_.trace, std::ios::binary | std::ios::trunc);  // the same line ends everywhere
     }
     host_.Load(options_.trainer, options_.settings);
     host_.Attach();

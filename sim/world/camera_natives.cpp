@@ -13,6 +13,12 @@ void World::RegisterCameraNatives() {
     host_.OnNative(0x0252D2B5582957A6, [this](NativeCall& c) {  // GET_GAMEPLAY_CAM_ROT
         c.ReturnVector(cameraRotation.x, cameraRotation.y, cameraRotation.z);
     });
+    host_.OnNative(0xC4ABF536048998AA, [this](NativeCall& c) {  // GET_GAMEPLAY_CAM_RELATIVE_HEADING
+        c.ReturnFloat(CameraRelativeHeading());
+    });
+    host_.OnNative(0x99AADEBBA803F827, [this](NativeCall& c) {  // GET_GAMEPLAY_CAM_RELATIVE_PITCH
+        c.ReturnFloat(cameraRotation.x);
+    });
     host_.OnNative(0x40C719A5E410B9E4, [this](NativeCall& c) {  // DO_SCREEN_FADE_OUT
         screen.push_back({host_.Frame(), "fade out " + std::to_string(c.Int(0))});
     });

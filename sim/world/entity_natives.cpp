@@ -1,4 +1,5 @@
-// ENTITY: existence, placement and deletion.
+// ENTITY: existence, placement, offsets, visibility and deletion.
+#include <cmath>
 #include <cstring>
 
 #include "sim_host.h"
@@ -9,7 +10,7 @@ namespace sim {
 void World::RegisterEntityNatives() {
     host_.OnNative(0xD42BD6EB2E0F1677, [this](NativeCall& c) { c.ReturnBool(Exists(c.Int(0))); });  // DOES_ENTITY_EXIST
     const auto place = [this](NativeCall& c) {  // SET_ENTITY_COORDS, SET_ENTITY_COORDS_NO_OFFSET
-        if (Entity* e = Find(c.Int(0))) e->position = {c.Float(1), c.Float(2), c.Float(3)};
+        Place(c.Int(0), {c.Float(1), c.Float(2), c.Float(3)});
     };
     host_.OnNative(0x06843DA7060A026B, place);
     host_.OnNative(0x239A3351AC1DA385, place);
@@ -21,6 +22,49 @@ void World::RegisterEntityNatives() {
     host_.OnNative(0xC230DD956E2F5507, [this](NativeCall& c) {  // GET_ENTITY_HEADING
         const Entity* e = Find(c.Int(0));
         c.ReturnFloat(e != nullptr ? e->heading : 0.0f);
+    });
+    host_.OnNative(0x1899F328B0E12848, [this](NativeCall& c) {  // GET_OFFSET_FROM_ENTITY_IN_WORLD_COORDS
+        // Heading 0 faces +y and turns anticlockwise: ahead is (-sin, cos), right is (cos, sin).
+        const Entity* e = Find(c.Int(0));
+        const Vec3 p = e != nullptr ? e->position : Vec3{};
+        const double h = (e != nullptr ? e->heading : 0.0f) * 3.14159265358979323846 / 180.0;
+        const double right = c.Float(1), ahead = c.Float(2), up = c.Float(3);
+        c.ReturnVector(static_cast<float>(p.x + right * std::cos(h) - ahead * std::sin(h)),
+                       static_cast<float>(p.y + right * std::sin(h) + ahead * std::cos(h)),
+                       static_cast<float>(p.z + up));
+    });
+    host_.OnNative(0x1C99BB7B6E96D16F, [this](NativeCall& c) {  // SET_ENTITY_VELOCITY
+        if (Entity* e = Find(c.Int(0))) {
+            e->attributes["velocity x"] = c.Float(1);
+            e->attributes["velocity y"] = c.Float(2);
+            e->attributes["velocity z"] = c.Float(3);
+        }
+    });
+    // Looting: the state is a whole 64-bit value; damage by the player is a flag.
+    host_.OnNative(0x8DE41E9902E85756, [this](NativeCall& c) {  // _IS_ENTITY_FULLY_LOOTED
+        const Entity* e = Find(static_cast<int>(c.Slot(0)));
+        const auto it = e != nullptr ? e->attributes.find("loot state") : std::map<std::string, double>::const_iterator{};
+        c.ReturnU64(e != nullptr && it != e->attributes.end() ? static_cast<std::uint64_t>(it->second) : 0);
+    });
+    host_.OnNative(0x6BCF5F3D8FFE988D, [this](NativeCall& c) {  // _SET_ENTITY_FULLY_LOOTED
+        if (Entity* e = Find(static_cast<int>(c.Slot(0)))) e->attributes["loot state"] = static_cast<double>(c.Slot(1));
+    });
+    host_.OnNative(0x7B6E7BEC1143AC86, [this](NativeCall& c) {  // HAS_ENTITY_BEEN_DAMAGED_BY_ENTITY
+        const Entity* e = Find(static_cast<int>(c.Slot(0)));
+        const auto it = e != nullptr ? e->attributes.find("damaged by player") : std::map<std::string, double>::const_iterator{};
+        c.ReturnBool(static_cast<int>(c.Slot(1)) == playerPed && e != nullptr && it != e->attributes.end() && it->second != 0);
+    });
+    host_.OnNative(0xBB19AC7D4DCEFD0F, [this](NativeCall& c) {  // CLEAR_ENTITY_LAST_DAMAGE_ENTITY
+        if (Entity* e = Find(c.Int(0))) e->attributes["damaged by player"] = 0;
+    });
+    host_.OnNative(0xAC2767ED8BDFAB15, [this](NativeCall& c) {  // SET_ENTITY_HEALTH
+        if (Entity* e = Find(c.Int(0))) {
+            e->attributes["health"] = c.Int(1);
+            if (c.Int(1) <= 0) e->dead = true;
+        }
+    });
+    host_.OnNative(0x1794B4FCC84D812F, [this](NativeCall& c) {  // SET_ENTITY_VISIBLE
+        if (Entity* e = Find(c.Int(0))) e->attributes["visible"] = c.Bool(1) ? 1 : 0;
     });
     host_.OnNative(0xDA76A9F39210D365, [this](NativeCall& c) {  // GET_ENTITY_MODEL
         const Entity* e = Find(c.Int(0));

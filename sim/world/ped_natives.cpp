@@ -1,4 +1,4 @@
-// PED: what a ped rides or drives.
+// PED: what a ped rides or drives, how the player moves, and looks.
 #include "sim_host.h"
 #include "world.h"
 
@@ -25,6 +25,81 @@ void World::RegisterPedNatives() {
     host_.OnNative(0x6094AD011A2EA87D, [ped](NativeCall& c) {  // GET_VEHICLE_PED_IS_USING
         const Entity* p = ped(c);
         c.ReturnInt(p != nullptr ? p->vehicle : 0);
+    });
+
+    // How the player moves; other peds stand still.
+    const auto gait = [this](std::uint64_t hash, Gait g) {
+        host_.OnNative(hash, [this, g](NativeCall& c) { c.ReturnBool(c.Int(0) == playerPed && me.gait == g); });
+    };
+    gait(0xDE4C184B2B9B071A, Gait::Walking);    // IS_PED_WALKING
+    gait(0xC5286FFC176F28A2, Gait::Running);    // IS_PED_RUNNING
+    gait(0x57E457CD2C0FC168, Gait::Sprinting);  // IS_PED_SPRINTING
+    host_.OnNative(0xCEDABC5900A0BF97, [this](NativeCall& c) { c.ReturnBool(c.Int(0) == playerPed && me.jumping); });  // IS_PED_JUMPING
+
+    // Per-ped values kept as attributes.
+    const auto set = [this](std::uint64_t hash, const char* name) {
+        host_.OnNative(hash, [this, name](NativeCall& c) {
+            if (Entity* e = Find(c.Int(0))) e->attributes[name] = c.Int(1);
+        });
+    };
+    set(0xB128377056A54E2A, "can ragdoll");  // SET_PED_CAN_RAGDOLL
+    set(0x77FF8D35EEC6BBC4, "outfit");       // _EQUIP_META_PED_OUTFIT_PRESET
+    const auto get = [this](std::uint64_t hash, const char* name, double absent) {
+        host_.OnNative(hash, [this, name, absent](NativeCall& c) {
+            const Entity* e = Find(c.Int(0));
+            const auto it = e != nullptr ? e->attributes.find(name) : std::map<std::string, double>::const_iterator{};
+            c.ReturnInt(static_cast<std::int32_t>(e != nullptr && it != e->attributes.end() ? it->second : absent));
+        });
+    };
+    get(0xFF059E1E4C01E63C, "ped type", 4);  // GET_PED_TYPE
+    get(0xB980061DA992779D, "human", 1);     // IS_PED_HUMAN
+    const auto count = [this](std::uint64_t hash, const char* name) {
+        host_.OnNative(hash, [this, name](NativeCall& c) {
+            if (Entity* e = Find(c.Int(0))) e->attributes[name] += 1;
+        });
+    };
+    count(0xAAA34F8A7CB32098, "tasks cleared");      // CLEAR_PED_TASKS_IMMEDIATELY
+    count(0xCC8CA3E88256E58F, "variation updates");  // _UPDATE_PED_VARIATION
+    count(0x6FD7816A36615F48, "hats knocked off");   // KNOCK_OFF_PED_PROP
+    count(0x56E3B78C5408D9F4, "blood cleared");      // CLEAR_PED_BLOOD_DAMAGE_BY_ZONE
+    count(0x6585D955A68452A5, "dirt cleared");       // CLEAR_PED_ENV_DIRT
+    count(0x7F5D88333EE8A86F, "face cleared");       // _CLEAR_PED_BLOOD_DAMAGE_FACIAL
+    host_.OnNative(0x25ACFC650B65C538, [this](NativeCall& c) {  // _SET_PED_SCALE
+        if (Entity* e = Find(c.Int(0))) e->scale = c.Float(1);
+    });
+
+    // The player's cores and attributes.
+    const auto core = [this](const NativeCall& c) { return c.Int(0) == playerPed && c.Int(1) >= 0 && c.Int(1) < 3; };
+    host_.OnNative(0xC6258F41D86676E0, [this, core](NativeCall& c) {  // _SET_ATTRIBUTE_CORE_VALUE
+        if (core(c)) me.cores[c.Int(1)] = c.Int(2);
+    });
+    host_.OnNative(0xF6A7C08DF2E28B28, [this, core](NativeCall& c) {  // ENABLE_ATTRIBUTE_OVERPOWER
+        if (core(c)) me.overpowerSeconds[c.Int(1)] = c.Float(2);
+    });
+    host_.OnNative(0xF8DAC3D85636C241, [this, core](NativeCall& c) {  // DISABLE_ATTRIBUTE_OVERPOWER
+        if (core(c)) me.overpowerSeconds[c.Int(1)] = 0.0f;
+    });
+    host_.OnNative(0x5DA12E025D47D4E5, [this, core](NativeCall& c) {  // SET_ATTRIBUTE_BASE_RANK
+        if (core(c)) me.attributeRanks[c.Int(1)] = c.Int(2);
+    });
+
+    // Gear the player wears, by category; the two shop items put their category back on.
+    host_.OnNative(0xD710A5007C2AC539, [this](NativeCall& c) {  // REMOVE_TAG_FROM_META_PED
+        if (c.Int(0) == playerPed) me.gearWorn[c.U32(1)] = false;
+    });
+    host_.OnNative(0xFB4891BD7578CDC1, [this](NativeCall& c) {  // _IS_META_PED_USING_COMPONENT
+        c.ReturnBool(c.Int(0) == playerPed && me.gearWorn[c.U32(1)]);
+    });
+    host_.OnNative(0xD3A7B003ED343FD9, [this](NativeCall& c) {  // _APPLY_SHOP_ITEM_TO_PED
+        if (c.Int(0) != playerPed) return;
+        if (c.U32(1) == 0x3EC38679) me.gearWorn[0x94504D26] = true;  // a satchel
+        if (c.U32(1) == 0x359EFAD0) me.gearWorn[0xB6B6122D] = true;  // an off-hand holster
+    });
+
+    host_.OnNative(0xD49F9B0955C367DE, [this](NativeCall& c) {  // CREATE_PED
+        const std::uint32_t model = c.U32(0);
+        if (failCreations || !ModelLoaded(model)) return;  // handle 0
+        c.ReturnInt(Spawn(EntityKind::Ped, model, {c.Float(1), c.Float(2), c.Float(3)}, c.Float(4)));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "world.h"
 
+#include <cmath>
+
 #include "game_hash.h"
 #include "sim_host.h"
 
@@ -14,6 +16,13 @@ World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()) {
     RegisterCameraNatives();
     RegisterMapNatives();
     RegisterMiscNatives();
+    RegisterLawNatives();
+    RegisterMoneyNatives();
+    RegisterWeaponNatives();
+    RegisterWeaponUseNatives();
+    RegisterFireNatives();
+    me.gearWorn[0x94504D26] = true;  // satchel
+    me.gearWorn[0xB6B6122D] = true;  // off-hand holster
 }
 
 int World::Spawn(EntityKind kind, std::uint32_t model, Vec3 position, float heading) {
@@ -61,12 +70,29 @@ std::vector<const Entity*> World::All(EntityKind kind) const {
     return out;
 }
 
+void World::Vanish(int handle) { entities_.erase(handle); }
+
 void World::Mount(int ped, int horse) {
     if (Entity* p = Find(ped)) p->mount = horse;
 }
 
 void World::EnterVehicle(int ped, int vehicle) {
     if (Entity* p = Find(ped)) p->vehicle = vehicle;
+}
+
+void World::Place(int handle, Vec3 position) {
+    Entity* moved = Find(handle);
+    if (moved == nullptr) return;
+    moved->position = position;
+    bool carriesPlayer = handle == playerPed;
+    for (auto& [h, e] : entities_) {
+        if (h == handle || (e.mount != handle && e.vehicle != handle)) continue;
+        e.position = position;
+        carriesPlayer = carriesPlayer || h == playerPed;
+    }
+    if (carriesPlayer && waypoint && waypointClearedWithin &&
+        std::hypot(position.x - waypoint->x, position.y - waypoint->y) <= *waypointClearedWithin)
+        waypoint.reset();
 }
 
 void World::SetModel(std::uint32_t hash, bool valid, int loadFrames) {
@@ -94,6 +120,26 @@ void World::SyncLists() {
         if (e.kind == EntityKind::Ped || e.kind == EntityKind::Horse) host_.peds.push_back(h);
         if (e.kind == EntityKind::Vehicle) host_.vehicles.push_back(h);
     }
+}
+
+float World::CameraRelativeHeading() const {
+    const Entity* ped = Find(playerPed);
+    float relative = std::fmod(cameraRotation.z - (ped != nullptr ? ped->heading : 0.0f), 360.0f);
+    if (relative >= 180.0f) relative -= 360.0f;
+    if (relative < -180.0f) relative += 360.0f;
+    return relative;
+}
+
+GroundFn GroundBelow(float fromZ, float height) {
+    return [fromZ, height](float, float, float z) { return z >= fromZ ? std::optional<float>(height) : std::nullopt; };
+}
+
+GroundFn GroundFoundOnlyFrom(float fromZ, float height) {
+    return [fromZ, height](float, float, float z) { return z == fromZ ? std::optional<float>(height) : std::nullopt; };
+}
+
+GroundFn NoGround() {
+    return [](float, float, float) { return std::optional<float>(); };
 }
 
 }  // namespace sim

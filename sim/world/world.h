@@ -4,6 +4,7 @@
 // waypoint and screen transitions. Natives are answered, by game area, from the
 // files beside this one; feature areas add theirs as they need them.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,75 @@ struct Model {
     std::optional<std::uint64_t> requestedAt;
 };
 
+enum class Gait { Still, Walking, Running, Sprinting };
+
+// What the player's own natives set and report.
+struct PlayerState {
+    Gait gait = Gait::Still;
+    bool jumping = false;
+    std::uint32_t weaponInHand = 0xA2719263;  // WEAPON_UNARMED
+    bool invincible = false;
+    float stamina = 50.0f;
+    float deadEye = 50.0f;
+    int cores[3] = {50, 50, 50};
+    float overpowerSeconds[3] = {0, 0, 0};
+    int attributeRanks[3] = {0, 0, 0};
+    int deadEyeAbilityLevel = 1;
+    std::int64_t cashCents = 0;
+    float noise = 1.0f, sneakingNoise = 1.0f, scent = 1.0f, healthRecharge = 1.0f;
+    bool everyoneIgnores = false;
+    bool infiniteEagleEye = false;
+    std::uint64_t superJumpFrame = 0;  // the last frame super jump was set for
+    std::map<std::uint32_t, bool> gearWorn;  // by category hash; the satchel and holster start worn
+    // The law
+    float wantedMultiplier = 1.0f;
+    int wantedScore = 0;
+    int bounty = 0;
+};
+
+// The ground under (x, y) as a probe from height z finds it: its height, or
+// nothing when the probe finds no ground (the area is not loaded).
+using GroundFn = std::function<std::optional<float>(float x, float y, float z)>;
+// Ground at `height` everywhere, found by a probe from any height at or above `fromZ`.
+GroundFn GroundBelow(float fromZ, float height);
+// Ground at `height` that only a probe from exactly `fromZ` finds.
+GroundFn GroundFoundOnlyFrom(float fromZ, float height);
+// No probe ever finds the ground.
+GroundFn NoGround();
+
+// What a ped's weapons carry beyond the weapon attributes ("weapon HASH",
+// "weapon in hand"). The object in hand keeps its wear in the attributes
+// "degradation", "dirt", "soot" and "damage".
+struct PedWeapons {
+    std::map<std::uint32_t, int> ammoByType;  // ammunition hash -> count
+    int object = 0;                           // the weapon object in hand, 0 for none
+    bool infiniteAmmo = false;
+    bool noReload = false;
+};
+
+// What shots and special guns left in the world, in the order they happened.
+struct Explosion {
+    std::uint64_t frame;
+    int owner;
+    Vec3 at;
+    int type;
+};
+struct Fire {
+    std::uint64_t frame;
+    Vec3 at;
+    int entity;  // the entity set alight; 0 for a fire started at a point
+};
+struct Lightning {
+    std::uint64_t frame;
+    Vec3 at;
+};
+struct Bullet {
+    std::uint64_t frame;
+    Vec3 from, to;
+    std::uint32_t weapon;
+    int owner;
+};
+
 struct ScreenEvent {
     std::uint64_t frame;
     std::string what;  // "fade out 200", "loading screen TEXT", "fade in 2000", ...
@@ -67,6 +137,15 @@ public:
     int playerHorse = 0;
     void Mount(int ped, int horse);
     void EnterVehicle(int ped, int vehicle);
+    // Moves an entity as the game's placement natives do: the peds riding or
+    // driving it go with it, and placing the player at the waypoint may clear it.
+    void Place(int handle, Vec3 position);
+    PlayerState me;
+    // Creation natives (peds, pickups) answer handle 0 while this is on.
+    bool failCreations = false;
+    // Removes the entity but leaves its handle in the host's ped list until the
+    // next spawn or removal: a ped that vanished after the list was taken.
+    void Vanish(int handle);
 
     // Models: unknown models are valid and load at once.
     void SetModel(std::uint32_t hash, bool valid, int loadFrames);
@@ -78,8 +157,40 @@ public:
     Vec3 cameraPosition{0, 0, 0};
     Vec3 cameraRotation{0, 0, 0};
 
+    // Camera, relative to the player's ped as the game reports it: heading is
+    // cameraRotation.z less the ped's heading (-180 to 180), pitch cameraRotation.x.
+    float CameraRelativeHeading() const;
+
     std::optional<Vec3> waypoint;
+    // The game drops the waypoint once the player is placed within this
+    // horizontal distance of it; left unset, it stays.
+    std::optional<float> waypointClearedWithin;
+    GroundFn ground = GroundBelow(-1000.0f, 0.0f);
     std::vector<ScreenEvent> screen;
+
+    // Weapons by ped (created empty on first use).
+    PedWeapons& WeaponsOf(int ped) { return weapons_[ped]; }
+    bool Carries(int ped, std::uint32_t weapon) const;
+    // The weapon the ped holds; 0 for empty hands (the player's starts unarmed).
+    std::uint32_t WeaponInHand(int ped) const;
+    // Puts the weapon in the ped's hand, carried from now on, with a weapon
+    // object worn to the given level; returns the object's handle. Weapon 0
+    // leaves the hands reporting nothing, WEAPON_UNARMED bare; neither has an object.
+    int HoldWeapon(int ped, std::uint32_t weapon, float wear = 0.5f);
+    // The player's ped fires in the next frame to run; the game then reports
+    // `impact` as its last bullet impact (nullopt: no impact point).
+    void Shoot(std::optional<Vec3> impact);
+    bool Shooting(int ped) const;
+    std::optional<Vec3> lastImpact;
+    int aimedEntity = 0;  // what the player free-aims at; 0 for nothing
+    float weaponDamageModifier = 1.0f;
+    float meleeDamageModifier = 1.0f;
+    std::map<std::uint32_t, bool> unlocks;
+    std::uint64_t firingDisabledFrame = 0;  // the last frame the player's firing was held back
+    std::vector<Explosion> explosions;
+    std::vector<Fire> fires;
+    std::vector<Lightning> lightning;
+    std::vector<Bullet> bullets;
 
     // Milliseconds of game time (the game timer), from the host's clock.
     std::int32_t GameTimer() const;
@@ -93,6 +204,11 @@ private:
     void RegisterCameraNatives();
     void RegisterMapNatives();
     void RegisterMiscNatives();
+    void RegisterWeaponUseNatives();
+    void RegisterFireNatives();
+    void RegisterLawNatives();
+    void RegisterMoneyNatives();
+    void RegisterWeaponNatives();
 
     Host& host_;
     std::map<int, Entity> entities_;
@@ -100,6 +216,8 @@ private:
     bool reuseHandles_ = false;
     std::map<std::uint32_t, Model> models_;
     std::uint64_t timerOriginMs_;
+    std::map<int, PedWeapons> weapons_;
+    std::uint64_t shotFrame_ = 0;
 };
 
 }  // namespace sim

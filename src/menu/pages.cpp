@@ -1,5 +1,9 @@
 #include "menu/pages.h"
 
+#include "features/player/player.h"
+#include "features/player/wanted.h"
+#include "features/teleport/teleport.h"
+#include "features/weapons/weapons.h"
 #include "host/game.h"
 #include "host/host_api.h"
 #include "menu/rows.h"
@@ -26,9 +30,9 @@ void SubtitleOnlyPage() { Subtitle(PageSubtitle(CurrentSubmenu)); }
 using PageFn = void (*)();
 constexpr PageFn kPages[SubmenuCount] = {
     nullptr,           MainMenuPage,      SettingsPage,      MenuColoursPage,   ColourOptionsPage,
-    SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,
-    SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,
-    SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,
+    PlayerOptionsPage, SubtitleOnlyPage,  SubtitleOnlyPage,  WantedOptionsPage, SubtitleOnlyPage,
+    SubtitleOnlyPage,  WeaponOptionsPage, WeaponsPage,       AmmoPage,          TeleportOptionsPage,
+    LocationsPage,     SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,
     SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,
     SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,
 };

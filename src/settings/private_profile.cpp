@@ -266,7 +266,8 @@ std::uint32_t ParseInteger(const char* text) {
     }
     std::uint32_t base = 10;
     if (text[0] == '0') {
-        if (text[1] == 'x' || text[1] == 'X') {
+        // Lower-case prefixes only: "0X1f" reads as 0.
+        if (text[1] == 'x') {
             base = 16;
         } else if (text[1] == 'o') {
             base = 8;
@@ -294,13 +295,44 @@ std::uint32_t ParseInteger(const char* text) {
     return negative ? 0u - result : result;
 }
 
+// Without a section: every section's name; without a key: the names of the
+// section's keys that have a value, comments (";") left out. Each name is
+// terminated, and the list ends with one more terminator. Returns the
+// characters copied, the last terminator not counted.
+std::uint32_t ListNames(const char* section, char* buffer, std::uint32_t size, const char* path) {
+    if (size < 2) return 0;
+    buffer[1] = '\0';
+    std::string content;
+    struct stat info {};
+    if (path == nullptr || ReadWholeFile(NativePath(path), content, info) != FileState::Read) return 0;
+    std::vector<Line> lines = ParseLines(content);
+    std::vector<std::string_view> names;
+    if (section == nullptr) {
+        for (const Line& line : lines)
+            if (line.kind == LineKind::Section) names.push_back(line.name);
+    } else if (std::optional<SectionRange> range = FindSection(lines, section)) {
+        for (std::size_t i = range->header + 1; i < range->end; ++i)
+            if (lines[i].kind == LineKind::Key && lines[i].name.substr(0, 1) != ";") names.push_back(lines[i].name);
+    }
+    std::uint32_t used = 0;
+    for (std::string_view name : names) {
+        // Room for the name, its terminator and the list's.
+        if (used + name.size() + 2 > size) break;
+        std::memcpy(buffer + used, name.data(), name.size());
+        used += static_cast<std::uint32_t>(name.size());
+        buffer[used++] = '\0';
+    }
+    buffer[used] = '\0';
+    return used;
+}
+
 }  // namespace
 
 std::uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultText,
                                        char* buffer, std::uint32_t size, const char* path) {
     if (buffer == nullptr || size == 0) return 0;
     buffer[0] = '\0';
-    if (section == nullptr || key == nullptr) return 0;
+    if (section == nullptr || key == nullptr) return ListNames(section, buffer, size, path);
 
     std::optional<std::string> value = LookUp(section, key, path);
     std::string text;
@@ -318,7 +350,8 @@ std::uint32_t GetPrivateProfileStringA(const char* section, const char* key, con
 }
 
 std::uint32_t GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* path) {
-    char buffer[64];
+    // Windows reads at most 29 characters of the value before converting it.
+    char buffer[30];
     if (GetPrivateProfileStringA(section, key, "", buffer, sizeof buffer, path) == 0) {
         return static_cast<std::uint32_t>(defaultValue);
     }

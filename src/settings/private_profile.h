@@ -10,11 +10,13 @@
 // Copies the key's value (matching quotes around it removed) into the buffer,
 // cut to size - 1 characters and terminated; the default when the file, the
 // section or the key is missing. Returns the number of characters copied.
+// A null section lists the sections' names, a null key the section's keys,
+// each name terminated and the list ending with a second terminator.
 std::uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultText,
                                        char* buffer, std::uint32_t size, const char* path);
-// The key's value read as an integer (blanks, sign, 0x/0o/0b prefixes, stops at
-// the first unfit character, 32-bit wrap-around); the default when the value is
-// missing or empty.
+// The key's value (its first 29 characters) read as an integer (blanks, sign,
+// lower-case 0x/0o/0b prefixes, stops at the first unfit character, 32-bit
+// wrap-around); the default when the value is missing or empty.
 std::uint32_t GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* path);
 // Sets the key's value, creating the file, the section and the key as needed and
 // replacing an existing value in place; the rest of the file is kept as written.

@@ -204,18 +204,25 @@ const BufferCase kBufferCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Sizes, ProfileBuffer, ::testing::ValuesIn(kBufferCases), CaseName<BufferCase>);
 
-TEST_F(ProfileTest, NullArgumentsGiveNothing) {
-    WriteText(kFile, "[S]\nk=1\n");
+// As on Windows: without a section, the sections' names; without a key, the
+// section's keys; each name terminated, the list ending with a second one.
+TEST_F(ProfileTest, NullNamesListWhatTheFileHolds) {
+    WriteText(kFile, "[S]\nk=1\n;c=2\nbare\nj=\n[T]\n");
     struct NullCase {
         const char* section;
         const char* key;
+        std::string list;
     };
-    const NullCase cases[] = {{nullptr, "k"}, {"S", nullptr}, {nullptr, nullptr}};
+    const NullCase cases[] = {{nullptr, "k", std::string("S\0T\0", 4)},
+                              {"S", nullptr, std::string("k\0j\0", 4)},
+                              {nullptr, nullptr, std::string("S\0T\0", 4)},
+                              {"missing", nullptr, ""}};
     for (const NullCase& c : cases) {
         char buffer[16];
         std::memset(buffer, '#', sizeof buffer);
-        EXPECT_EQ(GetPrivateProfileStringA(c.section, c.key, "d", buffer, sizeof buffer, kPath), 0u);
-        EXPECT_STREQ(buffer, "");
+        const auto n = GetPrivateProfileStringA(c.section, c.key, "d", buffer, sizeof buffer, kPath);
+        EXPECT_EQ(std::string(buffer, n), c.list);
+        EXPECT_EQ(buffer[n], '\0') << "the list's own terminator";
     }
     EXPECT_EQ(GetPrivateProfileStringA("S", "k", "d", nullptr, 16, kPath), 0u);
 }
@@ -266,7 +273,7 @@ const IntCase kIntCases[] = {
     {"Zero", "k=0", 99, 0u},
     {"LeadingZeroIsDecimal", "k=010", 99, 10u},
     {"Hex", "k=0x10", 99, 16u},
-    {"HexUpperPrefix", "k=0X1f", 99, 31u},
+    {"UpperXIsNoPrefix", "k=0X1f", 99, 0u},  // as Windows reads it
     {"HexUpperDigits", "k=0xFF", 99, 255u},
     {"HexWithoutDigits", "k=0x", 99, 0u},
     {"NegativeHex", "k=-0x10", 99, 0xFFFFFFF0u},

@@ -1,0 +1,67 @@
+#include "flat_host.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/host_api.h"
+
+namespace flat {
+namespace {
+// Open addressing on the hash's low bits: one or two probes a call.
+constexpr std::size_t kSlots = 4096;
+struct Slot {
+    std::uint64_t hash = 0;
+    std::uint64_t result = 0;
+};
+std::array<Slot, kSlots> Table;
+std::uint64_t Calls = 0;
+std::uint64_t Current = 0;
+std::uint64_t Result[4];
+std::uint64_t Clock = 3'600'000;
+std::uint64_t Globals[4];
+int PedCount = 0;
+
+Slot* Find(std::uint64_t hash, bool insert) {
+    for (std::size_t i = hash % kSlots, n = 0; n < kSlots; i = (i + 1) % kSlots, ++n) {
+        if (Table[i].hash == hash) return &Table[i];
+        if (Table[i].hash == 0) {
+            if (!insert) return nullptr;
+            Table[i].hash = hash;
+            return &Table[i];
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void SetResult(std::uint64_t hash, std::uint64_t value) {
+    if (Slot* s = Find(hash, true)) s->result = value;
+}
+void SetPeds(int count) { PedCount = std::clamp(count, 0, 255); }
+std::uint64_t NativeCalls() { return Calls; }
+std::uint64_t& ClockMs() { return Clock; }
+
+}  // namespace flat
+
+void scriptRegister(host::Module, host::ScriptMain) {}
+void scriptUnregister(host::Module) {}
+// Waits inside row actions only move the clock on.
+void scriptWait(host::Dword ms) { flat::Clock += std::max<std::uint64_t>(ms, 16); }
+void keyboardHandlerRegister(host::KeyboardHandlerFn) {}
+void keyboardHandlerUnregister(host::KeyboardHandlerFn) {}
+void nativeInit(std::uint64_t hash) { flat::Current = hash; }
+void nativePush64(std::uint64_t) {}
+std::uint64_t* nativeCall() {
+    ++flat::Calls;
+    const flat::Slot* s = flat::Find(flat::Current, false);
+    flat::Result[0] = s != nullptr ? s->result : 0;
+    return flat::Result;
+}
+std::uint64_t* getGlobalPtr(int) { return flat::Globals; }
+int worldGetAllPeds(int* handles, int capacity) {
+    const int n = std::min(flat::PedCount, capacity);
+    for (int i = 0; i < n; ++i) handles[i] = 0x1000 + i;
+    return n;
+}
+int worldGetAllVehicles(int*, int) { return 0; }
+extern "C" std::uint64_t GetTickCount64() { return flat::Clock; }

@@ -1,0 +1,300 @@
+#include "features/player/player.h"
+
+#include "features/player/player_natives.h"
+#include "host/game.h"
+#include "host/host_api.h"
+#include "menu/rows.h"
+#include "menu/text.h"
+#include "settings/ini.h"
+#include "settings/layout.h"
+
+bool PlayerGodMode = false;
+float HealthRechargeMultiplier = 1.0f;
+bool PlayerInfiniteStamina = false;
+bool InfiniteDeadEye = false;
+bool ClearDeadEye = false;
+bool PlayerInfiniteCores = false;
+float OverpowersTime = 300.0f;
+bool PlayerSuperJump = false;
+bool PlayerNoRagdoll = false;
+bool Noiseless = false;
+float WalkSpeedModifier = 0.0f;
+float RunSpeedModifier = 0.0f;
+bool EveryoneIgnore = false;
+bool InfiniteEagleEye = false;
+bool NoScent = false;
+bool FastSkin = false;
+bool FastLoot = false;
+bool InfiniteFastSkin = false;
+bool InfiniteFastLoot = false;
+Ped PagePlayerPed = 0;
+Player PagePlayer = 0;
+
+namespace {
+
+constinit const IniReader PlayerReader(SettingsPath);
+constinit const IniWriter PlayerWriter(SettingsPath);
+
+constexpr int kCores = 3;
+constexpr int kCoreFull = 100;
+constexpr int kWorldPedCapacity = 255;
+constexpr int kSkinnablePedType = 28;
+constexpr float kRagdollSpeed = 5.0f;  // pushes this strong would knock the player over
+constexpr Hash kSprintControl = 0xF84FA74F;
+
+// The switches stored in "Toggles", with the variable each fills.
+struct StoredToggle {
+    const Setting& setting;
+    bool* value;
+};
+const StoredToggle kToggles[] = {
+    {settings::PlayerGodMode, &PlayerGodMode},
+    {settings::PlayerInfiniteStamina, &PlayerInfiniteStamina},
+    {settings::PlayerInfiniteDeadEye, &InfiniteDeadEye},
+    {settings::PlayerClearDeadEye, &ClearDeadEye},
+    {settings::PlayerInfiniteCores, &PlayerInfiniteCores},
+    {settings::PlayerSuperJump, &PlayerSuperJump},
+    {settings::PlayerNoRagdoll, &PlayerNoRagdoll},
+    {settings::PlayerNoiseless, &Noiseless},
+    {settings::PlayerAutoClean, &PlayerAutoClean},
+    {settings::PlayerIgnoredByEveryone, &EveryoneIgnore},
+    {settings::PlayerInfiniteEagleEye, &InfiniteEagleEye},
+    {settings::PlayerNoScent, &NoScent},
+    {settings::PlayerFastSkin, &FastSkin},
+    {settings::PlayerFastLoot, &FastLoot},
+    {settings::PlayerInfiniteFastSkin, &InfiniteFastSkin},
+    {settings::PlayerInfiniteFastLoot, &InfiniteFastLoot},
+};
+struct StoredFloat {
+    const Setting& setting;
+    float* value;
+};
+const StoredFloat kFloats[] = {
+    {settings::PlayerHealthRecharge, &HealthRechargeMultiplier},
+    {settings::PlayerWalkSpeed, &WalkSpeedModifier},
+    {settings::PlayerRunSprintSpeed, &RunSpeedModifier},
+    {settings::PlayerScale, &PlayerScale},
+};
+
+template <const Setting& S, bool& V>
+void SaveToggle() {
+    PlayerWriter.WriteBool(S.section, S.key, V);
+}
+template <const Setting& S, float& V>
+void SaveFloat() {
+    PlayerWriter.WriteFloat(S.section, S.key, V);
+}
+template <const Setting& S, std::int32_t& V>
+void SaveLevel() {
+    // The file's switch decides whether levels are kept at all.
+    if (PlayerStatsSwitch) PlayerWriter.WriteInt(S.section, S.key, V);
+}
+
+void StatisticsHint() {
+    Notify("Enable Save Player Stats in the .ini to view, edit and save Player Stats");
+}
+
+}  // namespace
+
+void LoadPlayerSettings() {
+    for (const StoredToggle& t : kToggles)
+        *t.value = PlayerReader.ReadBool(t.setting.section, t.setting.key, t.setting.boolDefault);
+    for (const StoredFloat& f : kFloats)
+        *f.value = PlayerReader.ReadFloat(f.setting.section, f.setting.key, f.setting.floatDefault);
+}
+
+void RefreshPlayerStats() {
+    namespace st = settings;
+    PlayerStatsSwitch = PlayerReader.ReadBool(st::SavePlayerStats.section, st::SavePlayerStats.key, false);
+    if (!PlayerStatsSwitch) return;
+    PlayerHealthLevel = PlayerReader.ReadInt(st::PlayerHealthLevel.section, st::PlayerHealthLevel.key, 0);
+    PlayerStaminaLevel = PlayerReader.ReadInt(st::PlayerStaminaLevel.section, st::PlayerStaminaLevel.key, 0);
+    PlayerDeadEyeLevel = PlayerReader.ReadInt(st::PlayerDeadEyeLevel.section, st::PlayerDeadEyeLevel.key, 0);
+    DeadEyeAbilityLevel =
+        PlayerReader.ReadInt(st::PlayerDeadEyeAbilityLevel.section, st::PlayerDeadEyeAbilityLevel.key, 1);
+}
+
+void PlayerTick() {
+    if (PlayerStatsSwitch) ApplyPlayerStats();
+    SetPlayerInvincible(PlayerIndex(), PlayerGodMode ? 1 : 0);
+    if (PlayerInfiniteStamina) RestorePlayerStamina(PlayerIndex(), 100.0f);
+    if (InfiniteDeadEye) RestoreSpecialAbility(PlayerIndex(), -1, 0);
+    if (ClearDeadEye) StopScreenEffect("deadeye");
+    if (PlayerInfiniteCores) RestorePlayerCores();
+    if (PlayerSuperJump) SetSuperJumpThisFrame(PlayerIndex());
+    SetPedCanRagdoll(PlayerPed(), PlayerNoRagdoll ? 0 : 1);
+    const float noise = Noiseless ? 0.0f : 1.0f;
+    SetPlayerNoise(PlayerIndex(), noise);
+    SetPlayerSneakingNoise(PlayerIndex(), noise);
+    if (PlayerAutoClean) CleanPlayer();
+    SetEveryoneIgnorePlayer(PlayerIndex(), EveryoneIgnore ? 1 : 0);
+    SetInfiniteEagleEye(PlayerIndex(), InfiniteEagleEye ? 1 : 0);
+    SetScent(PlayerIndex(), NoScent ? 0.0f : 1.0f);
+    if (FastLoot && !LootPass(LootSwitch::FastLoot)) return;
+    if (InfiniteFastLoot && !LootPass(LootSwitch::InfiniteFastLoot)) return;
+    if (FastSkin && !LootPass(LootSwitch::FastSkin)) return;
+    if (InfiniteFastSkin && !LootPass(LootSwitch::InfiniteFastSkin)) return;
+    CashDropTick();
+    SetPedScale(PlayerPed(), PlayerScale);
+    SetPlayerHealthRecharge(PlayerIndex(), HealthRechargeMultiplier);
+    ApplyWalkSpeed();
+    ApplyRunSpeed();
+}
+
+bool LootPass(LootSwitch which) {
+    const Ped player = PlayerPed();
+    // Static: the pass runs every frame and must not allocate.
+    static int peds[kWorldPedCapacity];
+    int count = worldGetAllPeds(peds, kWorldPedCapacity);
+    // Never walk past the buffer, whatever the host answers.
+    if (count > kWorldPedCapacity) count = kWorldPedCapacity;
+    for (int i = 0; i < count; ++i) {
+        const Ped ped = peds[i];
+        if (!DoesEntityExist(ped) || player == 0) return false;
+        // Every test runs for every ped; only the decision needs them all.
+        bool act = false;
+        switch (which) {
+            case LootSwitch::FastLoot: {
+                const bool looted = FullyLootedState(ped) != 0;
+                const bool damaged = HasBeenDamagedBy(ped, player, 1, 1);
+                const bool human = IsPedHuman(ped);
+                act = looted && damaged && human;
+                break;
+            }
+            case LootSwitch::InfiniteFastLoot: {
+                const bool looted = FullyLootedState(ped) != 0;
+                const bool human = IsPedHuman(ped);
+                act = looted && human;
+                break;
+            }
+            case LootSwitch::FastSkin: {
+                const bool looted = FullyLootedState(ped) != 0;
+                const bool skinnable = PedType(ped) == kSkinnablePedType;
+                const bool damaged = HasBeenDamagedBy(ped, player, 1, 1);
+                act = looted && skinnable && damaged;
+                break;
+            }
+            case LootSwitch::InfiniteFastSkin: {
+                const bool looted = FullyLootedState(ped) != 0;
+                const bool skinnable = PedType(ped) == kSkinnablePedType;
+                act = looted && skinnable;
+                break;
+            }
+        }
+        if (!act) continue;
+        ClearPedTasksImmediately(player, 1, 1);
+        if (which == LootSwitch::FastLoot || which == LootSwitch::FastSkin) ClearLastDamageEntity(ped);
+        else SetFullyLooted(ped, 0);
+    }
+    return true;
+}
+
+namespace {
+// A push along the ped's forward axis; a strong one would knock him over, so
+// he cannot ragdoll while it lasts.
+void PushForward(Ped ped, float modifier) {
+    ApplyForceToEntity(ped, 1, 0.0f, modifier, 0.0f, 0.0f, 0.0f, 0.0f, 1, 1, 1, 1, 0, 1);
+    SetPedCanRagdoll(ped, modifier >= kRagdollSpeed ? 0 : 1);
+}
+}  // namespace
+
+void ApplyWalkSpeed() {
+    const Ped ped = PlayerPed();
+    if (!IsPedWalking(ped)) return;
+    if (HeldWeapon(ped) != NameHash("WEAPON_UNARMED")) return;  // the push only works with empty hands
+    if (IsPedJumping(ped)) return;
+    PushForward(ped, WalkSpeedModifier);
+}
+
+void ApplyRunSpeed() {
+    const Ped ped = PlayerPed();
+    if (!IsPedRunning(ped) && !IsPedSprinting(ped)) return;
+    if (IsPedJumping(ped)) return;
+    if (IsControlPressed(2, kSprintControl)) return;
+    PushForward(ped, RunSpeedModifier);
+}
+
+void RestorePlayerCores() {
+    for (int core = 0; core < kCores; ++core) SetAttributeCoreValue(PlayerPed(), core, kCoreFull);
+}
+
+void ActivateOverpowers() {
+    for (int core = 0; core < kCores; ++core) EnableAttributeOverpower(PlayerPed(), core, OverpowersTime, 1);
+}
+
+void DeactivateOverpowers() {
+    for (int core = 0; core < kCores; ++core) DisableAttributeOverpower(PlayerPed(), core);
+}
+
+void ClampOverpowersTime() {
+    if (OverpowersTime <= 10.0f) OverpowersTime = 10.0f;
+    if (OverpowersTime >= 3600.0f) OverpowersTime = 3600.0f;
+}
+
+void PlayerOptionsPage() {
+    namespace st = settings;
+    PagePlayerPed = PlayerPed();
+    PagePlayer = PlayerIndex();
+    Subtitle("Player Options");
+    SubmenuOption("Wanted Options", WantedOptions);
+    BreakOption("Health & Core Options");
+    ToggleOption("God Mode", &PlayerGodMode, SaveToggle<st::PlayerGodMode, PlayerGodMode>);
+    FloatOption("Health Recharge Multiplier", &HealthRechargeMultiplier, 0.0f, 1000.0f, 0.5f,
+                SaveFloat<st::PlayerHealthRecharge, HealthRechargeMultiplier>);
+    ToggleOption("Infinite Stamina", &PlayerInfiniteStamina, SaveToggle<st::PlayerInfiniteStamina, PlayerInfiniteStamina>);
+    ToggleOption("Infinite Dead Eye", &InfiniteDeadEye, SaveToggle<st::PlayerInfiniteDeadEye, InfiniteDeadEye>);
+    ToggleOption("Clear Dead Eye", &ClearDeadEye, SaveToggle<st::PlayerClearDeadEye, ClearDeadEye>);
+    ToggleOption("Infinite Cores", &PlayerInfiniteCores, SaveToggle<st::PlayerInfiniteCores, PlayerInfiniteCores>);
+    Option("Restore Cores", &OptionPressed, RestorePlayerCores, kNoTarget);
+    FloatOption("Overpowers Time", &OverpowersTime, 10.0f, 3600.0f, 1.0f, ClampOverpowersTime);
+    Option("Activate Overpowers", &OptionPressed, ActivateOverpowers, kNoTarget);
+    Option("Deactivate Overpowers", &OptionPressed, DeactivateOverpowers, kNoTarget);
+    BreakOption("Player Stats");
+    if (!PlayerStatsSwitch) {
+        Option("Player Stats Must Be Active To view", &OptionPressed, StatisticsHint, kNoTarget);
+    } else {
+        IntOption("Health Level", &PlayerHealthLevel, 0, 7, 1, SaveLevel<st::PlayerHealthLevel, PlayerHealthLevel>);
+        IntOption("Stamina Level", &PlayerStaminaLevel, 0, 7, 1, SaveLevel<st::PlayerStaminaLevel, PlayerStaminaLevel>);
+        IntOption("Dead Eye Level", &PlayerDeadEyeLevel, 0, 7, 1, SaveLevel<st::PlayerDeadEyeLevel, PlayerDeadEyeLevel>);
+        IntOption("Dead Eye Ability Level", &DeadEyeAbilityLevel, 1, 5, 1,
+                  SaveLevel<st::PlayerDeadEyeAbilityLevel, DeadEyeAbilityLevel>);
+    }
+    BreakOption("Movement Options");
+    ToggleOption("Super Jump", &PlayerSuperJump, SaveToggle<st::PlayerSuperJump, PlayerSuperJump>);
+    ToggleOption("No Ragdoll", &PlayerNoRagdoll, SaveToggle<st::PlayerNoRagdoll, PlayerNoRagdoll>);
+    ToggleOption("Noiseless", &Noiseless, SaveToggle<st::PlayerNoiseless, Noiseless>);
+    FloatOption("Walk Speed Modifier", &WalkSpeedModifier, 0.0f, 25.0f, 0.5f,
+                SaveFloat<st::PlayerWalkSpeed, WalkSpeedModifier>);
+    FloatOption("Run/Sprint Speed Modifier", &RunSpeedModifier, 0.0f, 35.0f, 0.5f,
+                SaveFloat<st::PlayerRunSprintSpeed, RunSpeedModifier>);
+    SubmenuOption("Movement Styles", MovementStyle);
+    BreakOption("Money");
+    IntOption("Add Cash", &AddCashAmount, 0, kMaxCashDollars, 0, AddCash);
+    IntOption("Remove Cash", &RemoveCashAmount, 0, kMaxCashDollars, 0, RemoveCash);
+    ToggleOption("Cash Drop", &CashDrop, [] {});
+    BreakOption("Appearance");
+    FloatOption("Player Scale", &PlayerScale, 0.5f, 2.0f, 0.05f, SaveFloat<st::PlayerScale, PlayerScale>);
+    Option("Clean Player", &OptionPressed, [] {
+        CleanPlayer();
+        Notify("~italic~~t8~Player Cleaned!");
+    }, kNoTarget);
+    ToggleOption("Auto Clean Player", &PlayerAutoClean, SaveToggle<st::PlayerAutoClean, PlayerAutoClean>);
+    IntOption("Outfit Variance", &PlayerOutfitVariance, 0, 255, 1, ApplyOutfit);
+    Option("Drop Hat", &OptionPressed, DropHat, kNoTarget);
+    Option("Remove Satchel", &OptionPressed, RemoveSatchel, kNoTarget);
+    Option("Remove Off Hand Holster", &OptionPressed, RemoveOffHandHolster, kNoTarget);
+    Option("Restore Satchel", &OptionPressed, RestoreSatchel, kNoTarget);
+    Option("Restore Off Hand Holster", &OptionPressed, RestoreOffHandHolster, kNoTarget);
+    SubmenuOption("Change Model", ChangeModel);
+    BreakOption("Misc");
+    ToggleOption("Everyone Ignore", &EveryoneIgnore, SaveToggle<st::PlayerIgnoredByEveryone, EveryoneIgnore>);
+    Option("Kill Yourself", &OptionPressed, KillYourself, kNoTarget);
+    Option("Add Honor", &OptionPressed, [] { AdjustHonor(-50); }, kNoTarget);
+    Option("Subtract Honor", &OptionPressed, [] { AdjustHonor(50); }, kNoTarget);
+    ToggleOption("Infinite Eagle Eye", &InfiniteEagleEye, SaveToggle<st::PlayerInfiniteEagleEye, InfiniteEagleEye>);
+    ToggleOption("No Scent", &NoScent, SaveToggle<st::PlayerNoScent, NoScent>);
+    ToggleOption("Fast Skin", &FastSkin, SaveToggle<st::PlayerFastSkin, FastSkin>);
+    ToggleOption("Fast Loot", &FastLoot, SaveToggle<st::PlayerFastLoot, FastLoot>);
+    ToggleOption("Infinite Fast Skin", &InfiniteFastSkin, SaveToggle<st::PlayerInfiniteFastSkin, InfiniteFastSkin>);
+    ToggleOption("Infinite Fast Loot", &InfiniteFastLoot, SaveToggle<st::PlayerInfiniteFastLoot, InfiniteFastLoot>);
+}

@@ -1,0 +1,196 @@
+#include "features/weapons/weapons.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalogue/weapons.h"
+#include "features/player/player_natives.h"
+#include "features/weapons/weapon_natives.h"
+#include "host/game.h"
+#include "menu/rows.h"
+#include "menu/text.h"
+#include "settings/ini.h"
+#include "settings/layout.h"
+
+bool InfiniteAmmo = false;
+bool NoReload = false;
+bool DisableDualWield = false;
+bool InfiniteCondition = false;
+float WeaponDamageModifier = 1.0f;
+float MeleeDamageModifier = 1.0f;
+std::int32_t WeaponCategoryChoice = 0;
+std::int32_t AmmoCategoryChoice = 0;
+
+namespace {
+
+constinit const IniReader WeaponReader(SettingsPath);
+constinit const IniWriter WeaponWriter(SettingsPath);
+
+constexpr const char* kProtectedWeapons[] = {"WEAPON_UNARMED", "WEAPON_LASSO", "WEAPON_MELEE_KNIFE",
+                                             "WEAPON_MELEE_KNIFE_JOHN"};
+constexpr int kGivenAmmo = 100;
+constexpr std::uint64_t kGiveReason = 0x2CD419DC;
+constexpr int kAmmoByType = 9999;
+constexpr Hash kDualWieldGear = 0xB6B6122D;
+
+template <const Setting& S, bool& V>
+void SaveToggle() {
+    WeaponWriter.WriteBool(S.section, S.key, V);
+}
+template <const Setting& S, float& V>
+void SaveFloat() {
+    WeaponWriter.WriteFloat(S.section, S.key, V);  // the writer refuses a value that is not finite
+}
+
+void GiveWeapon(const char* name) {
+    const Hash weapon = NameHash(name);
+    GiveDelayedWeaponToPed(PlayerPed(), weapon, kGivenAmmo, 1, kGiveReason);
+}
+
+void GiveAmmo(const char* name) {
+    const Hash ammo = NameHash(name);
+    SetPedAmmoByType(PlayerPed(), ammo, kAmmoByType);
+}
+
+// The weapon in hand, when drop and delete may act on it.
+bool ActionableWeaponInHand(Ped ped, Hash* weapon) {
+    Hash protectedHashes[std::size(kProtectedWeapons)];
+    for (std::size_t i = 0; i < std::size(kProtectedWeapons); ++i) protectedHashes[i] = NameHash(kProtectedWeapons[i]);
+    if (!CurrentPedWeapon(ped, weapon, 0, 0, 0)) return false;
+    if (!IsWeaponValid(*weapon)) return false;
+    return std::find(std::begin(protectedHashes), std::end(protectedHashes), *weapon) == std::end(protectedHashes);
+}
+
+// Leaves the weapon object in hand, if there is one, like new.
+bool CleanWeaponInHand() {
+    const Object object = WeaponObjectInHand(PlayerPed(), 0);
+    if (!DoesEntityExist(object)) return false;
+    SetWeaponDegradation(object, 0.0f);
+    SetWeaponDirt(object, 0.0f, 1);
+    SetWeaponSoot(object, 0.0f, 1);
+    SetWeaponDamage(object, 0.0f, 1);
+    return true;
+}
+
+}  // namespace
+
+// Both multipliers default to 1.0, the game's own damage.
+float FiniteMultiplier(float value) { return std::isfinite(value) ? value : 1.0f; }
+
+void LoadWeaponSettings() {
+    using namespace settings;
+    InfiniteAmmo = WeaponReader.ReadBool(WeaponsInfiniteAmmo.section, WeaponsInfiniteAmmo.key, WeaponsInfiniteAmmo.boolDefault);
+    NoReload = WeaponReader.ReadBool(WeaponsNoReload.section, WeaponsNoReload.key, WeaponsNoReload.boolDefault);
+    DisableDualWield = WeaponReader.ReadBool(WeaponsDisableDuelWield.section, WeaponsDisableDuelWield.key,
+                                             WeaponsDisableDuelWield.boolDefault);
+    InfiniteCondition = WeaponReader.ReadBool(WeaponsInfiniteCondition.section, WeaponsInfiniteCondition.key,
+                                              WeaponsInfiniteCondition.boolDefault);
+    // The reader already turns "nan" and "inf" into the default; this keeps it so whatever reads the file.
+    WeaponDamageModifier = FiniteMultiplier(
+        WeaponReader.ReadFloat(WeaponsWeaponDamage.section, WeaponsWeaponDamage.key, WeaponsWeaponDamage.floatDefault));
+    MeleeDamageModifier = FiniteMultiplier(
+        WeaponReader.ReadFloat(WeaponsMeleeDamage.section, WeaponsMeleeDamage.key, WeaponsMeleeDamage.floatDefault));
+}
+
+void WeaponTick() {
+    SetPlayerWeaponDamageModifier(PlayerIndex(), FiniteMultiplier(WeaponDamageModifier));
+    SetPlayerMeleeDamageModifier(PlayerIndex(), FiniteMultiplier(MeleeDamageModifier));
+    const Ped ped = PlayerPed();
+    SetPedInfiniteAmmo(ped, InfiniteAmmo, 0);
+    SetPedInfiniteAmmoClip(ped, NoReload);
+    if (DisableDualWield) {
+        SetUnlocked(NameHash("SP_WEAPON_DUALWIELD"), 0);
+    } else if (IsGearCategoryWorn(PlayerPed(), kDualWieldGear)) {
+        SetUnlocked(NameHash("SP_WEAPON_DUALWIELD"), 1);
+    }
+    if (InfiniteCondition) CleanWeaponInHand();
+    SpecialGunsTick();
+}
+
+void GiveAllWeapons() {
+    for (const WeaponEntry& w : WeaponCatalogue) GiveWeapon(w.name);
+}
+
+void GiveAllAmmo() {
+    for (const AmmoEntry& a : AmmoCatalogue) GiveAmmo(a.name);
+}
+
+void DropCurrentWeapon() {
+    const Ped ped = PlayerPed();
+    Hash weapon = 0;
+    if (ActionableWeaponInHand(ped, &weapon)) DropInventoryWeapon(ped, weapon, 0.0f, 0.0f, 0.0f, 1);
+}
+
+void DeleteCurrentWeapon() {
+    const Ped ped = PlayerPed();
+    Hash weapon = 0;
+    if (ActionableWeaponInHand(ped, &weapon)) RemoveWeaponFromPed(ped, weapon, 1, 0);
+}
+
+void CleanCurrentWeapon() {
+    CleanWeaponInHand();
+    Notify("~t8~~italic~Weapon Cleaned!");
+}
+
+void WeaponGiveRow(const char* label, const char* weaponName) {
+    OptionPressed = false;
+    Option(label, &OptionPressed, [] {}, kNoTarget);
+    if (RowCounter == CurrentOption && OptionPressed) GiveWeapon(weaponName);
+}
+
+void AmmoGiveRow(const char* label, const char* ammoName) {
+    OptionPressed = false;
+    Option(label, &OptionPressed, [] {}, kNoTarget);
+    if (RowCounter == CurrentOption && OptionPressed) GiveAmmo(ammoName);
+}
+
+void WeaponOptionsPage() {
+    using namespace settings;
+    Subtitle("Weapon Options");
+    SubmenuOption("Give Weapons", Weapons);
+    SubmenuOption("Give Ammo", Ammo);
+    Option("Give All Weapons", &OptionPressed, GiveAllWeapons, kNoTarget);
+    Option("Give All Ammo", &OptionPressed, GiveAllAmmo, kNoTarget);
+    Option("Drop Current Weapon", &OptionPressed, DropCurrentWeapon, kNoTarget);
+    Option("Delete Current Weapon", &OptionPressed, DeleteCurrentWeapon, kNoTarget);
+    Option("Clean Current Weapon", &OptionPressed, CleanCurrentWeapon, kNoTarget);
+    BreakOption("Weapon Modifications");
+    ToggleOption("Infinite Ammo", &InfiniteAmmo, SaveToggle<WeaponsInfiniteAmmo, InfiniteAmmo>);
+    ToggleOption("No Reload", &NoReload, SaveToggle<WeaponsNoReload, NoReload>);
+    ToggleOption("Disable Duel Wield", &DisableDualWield, SaveToggle<WeaponsDisableDuelWield, DisableDualWield>);
+    ToggleOption("Infinite Weapon Condition", &InfiniteCondition,
+                 SaveToggle<WeaponsInfiniteCondition, InfiniteCondition>);
+    FloatOption("Weapon Damage Modifier", &WeaponDamageModifier, 1.0f, 100.0f, 0.5f,
+                SaveFloat<WeaponsWeaponDamage, WeaponDamageModifier>);
+    FloatOption("Melee Damage Modifier", &MeleeDamageModifier, 1.0f, 100.0f, 0.5f,
+                SaveFloat<WeaponsMeleeDamage, MeleeDamageModifier>);
+    ToggleOption("Lightning Ammo", &LightningAmmo, [] {});
+    ToggleOption("Explosive Ammo", &ExplosiveAmmo, [] {});
+    if (ExplosiveAmmo) IntOption("Explosion Type", &ExplosionType, 0, kHighestExplosionType, 1, [] {});
+    ToggleOption("Fire Ammo", &FireAmmo, [] {});
+    ToggleOption("Teleport Gun", &TeleportGun, [] {});
+    ToggleOption("Rapid Fire", &RapidFire, [] {});
+    ToggleOption("Shrink Ray", &ShrinkRay, ShrinkRayChanged);
+    ToggleOption("Enlarge Ray", &EnlargeRay, EnlargeRayChanged);
+    ToggleOption("Knock Of Hat Gun", &KnockOffHatGun, KnockOffHatChanged);
+}
+
+void WeaponsPage() {
+    Subtitle("Weapons");
+    constexpr auto kHighest = static_cast<std::int32_t>(WeaponCategoryNames.size()) - 1;
+    WeaponCategoryChoice = std::clamp(WeaponCategoryChoice, 0, kHighest);
+    ListOption("Weapon Catagory", WeaponCategoryNames[static_cast<std::size_t>(WeaponCategoryChoice)],
+               &WeaponCategoryChoice, kHighest, [] {});
+    for (const WeaponEntry& w : WeaponCatalogue)
+        if (WeaponInCategory(w, WeaponCategoryChoice)) WeaponGiveRow(w.label, w.name);
+}
+
+void AmmoPage() {
+    Subtitle("Ammo");
+    constexpr auto kHighest = static_cast<std::int32_t>(AmmoCategoryNames.size()) - 1;
+    AmmoCategoryChoice = std::clamp(AmmoCategoryChoice, 0, kHighest);
+    ListOption("Ammo Catagory", AmmoCategoryNames[static_cast<std::size_t>(AmmoCategoryChoice)], &AmmoCategoryChoice,
+               kHighest, [] {});
+    for (const AmmoEntry& a : AmmoCatalogue)
+        if (AmmoInCategory(a, AmmoCategoryChoice)) AmmoGiveRow(a.label, a.name);
+}

@@ -1,0 +1,184 @@
+// Dustveil.asi as players run it: loaded by the stand-in ScriptHookRDR2.dll
+// under Wine, with Windows' own clock and private-profile functions.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ini_template.h"
+#include "wine_run.h"
+
+namespace {
+
+using wine::GameFolder;
+using wine::TraceCall;
+
+constexpr const char* kLoaded =
+    "loaded: script registered 1, unregistered 0; keyboard handler registered 1, unregistered 0";
+constexpr const char* kUnloaded =
+    "unloaded: script registered 1, unregistered 1; keyboard handler registered 1, unregistered 1";
+
+// Open the menu, go up to "Menu Settings" (the main page's last row), open it,
+// go up to its last row, "Save Settings", and select it.
+constexpr const char* kSaveFromMenu =
+    "press F3; wait 1; press NUM8; wait 1; press NUM5; wait 1; press NUM8; wait 1; press NUM5; wait 2";
+
+bool Draws(const std::vector<TraceCall>& trace, int fromFrame, int toFrame) {
+    for (const TraceCall& c : trace)
+        if (c.name == "DRAW_RECT" && c.frame >= fromFrame && c.frame <= toFrame) return true;
+    return false;
+}
+
+bool Notified(const std::vector<TraceCall>& trace, const std::string& text) {
+    for (const TraceCall& c : trace)
+        if (c.args.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The first argument of a DRAW_RECT line: the rectangle's centre x.
+float RectX(const TraceCall& call) {
+    const auto bits = static_cast<std::uint32_t>(std::stoul(call.args.substr(0, call.args.find(' ')), nullptr, 16));
+    float x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+TEST(PluginUnderWine, LoadRegistersBothRunsFramesAndUnloadUnregistersBoth) {
+    GameFolder game;
+    const wine::Result run = game.Play({"--frames", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(kLoaded), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ran 6 frames"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(kUnloaded), std::string::npos) << run.out;
+    const auto trace = game.Trace();
+    ASSERT_FALSE(trace.empty());
+    for (int frame = 1; frame <= 6; ++frame) {
+        EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), [frame](const TraceCall& c) { return c.frame == frame; }))
+            << "the script did not run in frame " << frame;
+    }
+    EXPECT_FALSE(Draws(trace, 1, 6)) << "the menu is closed until its key is pressed";
+}
+
+TEST(PluginUnderWine, SameSessionGivesTheSameTraceAsTheLinuxSimulator) {
+    // Through "Menu Settings" and "Menu Colours" to a colour, changed and changed
+    // back, then out again.
+    const std::string script =
+        "press F3; wait 1; press NUM2; press NUM8; press NUM8; wait 1; press NUM5; wait 2; press NUM2; press NUM5; "
+        "wait 2; press NUM2; press NUM5; wait 1; press NUM6; press NUM6; press NUM4; press NUM0; wait 1; press NUM0; "
+        "press NUM0; press NUM0; wait 2";
+    GameFolder game;
+    const wine::Result windows = game.Play({"--run", script});
+    ASSERT_EQ(windows.exitCode, 0) << windows.err;
+
+    TempFolder linuxGame;
+    const wine::Result linux = wine::Run({DUSTVEIL_SIM, "--settings", linuxGame.Path().string(), "--run", script,
+                                          "--trace", (linuxGame.Path() / "trace.tsv").string()},
+                                         linuxGame.Path(), false);
+    ASSERT_EQ(linux.exitCode, 0) << linux.err;
+
+    const auto onWindows = game.Trace();
+    const auto onLinux = wine::ParseTrace(linuxGame.Read("trace.tsv"));
+    ASSERT_TRUE(Draws(onLinux, 1, 1000)) << "the session should have shown the menu";
+    ASSERT_EQ(onWindows.size(), onLinux.size());
+    for (std::size_t i = 0; i < onLinux.size(); ++i) {
+        ASSERT_EQ(onWindows[i].WithoutFrame(), onLinux[i].WithoutFrame())
+            << "call " << i << ", frame " << onLinux[i].frame << " on Linux, " << onWindows[i].frame << " under Wine";
+    }
+}
+
+TEST(PluginUnderWine, MenuOpensAndSaveSettingsWritesTheFileThroughWindows) {
+    GameFolder game;
+    const wine::Result run = game.Play({"--run", kSaveFromMenu});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto trace = game.Trace();
+    EXPECT_FALSE(Draws(trace, 1, 2)) << "nothing is drawn before F3 is released";
+    EXPECT_TRUE(Draws(trace, 3, 4)) << "F3 opens the menu";
+    EXPECT_TRUE(Notified(trace, "Menu Settings Saved!"));
+    const std::string ini = game.Read("Dustveil.ini");
+    for (const char* line : {"[Menu Position]\r\n", "Position X=0.030000\r\n", "Position Y=0.040000\r\n",
+                             "[Subtitle Box]\r\n", "Red=255\r\n", "[Option Count Box]\r\n", "Opacity=150\r\n"}) {
+        EXPECT_NE(ini.find(line), std::string::npos) << line << " missing from:\n" << ini;
+    }
+}
+
+TEST(PluginUnderWine, HotkeyEditedWhileRunningIsHonouredOnTheNextFrame) {
+    GameFolder game;
+    game.Write("hotkeys.txt", "[Hotkeys]\r\nOpen/Close Trainer=0x71\r\n");  // F2 instead of F3
+    // Frames: 1; 2-3 wait; the edit; 4-5 F3; 6-7 wait; 8-9 F2; 10-11 wait.
+    const wine::Result run =
+        game.Play({"--run", "wait 2", "--edit", "Dustveil.ini", "hotkeys.txt", "--run", "press F3; wait 2; press F2; wait 2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto trace = game.Trace();
+    EXPECT_FALSE(Draws(trace, 1, 9)) << "F3 no longer opens the menu once the file says F2";
+    EXPECT_TRUE(Draws(trace, 10, 11)) << "F2 opens it";
+}
+
+TEST(PluginUnderWine, ValueChangedAndSavedSurvivesUnloadAndNewLoad) {
+    GameFolder game;
+    // Settings page: "Menu Position X" is the third row; three steps right, then
+    // down to "Save Settings"; close the menu, reload the plugin, open it again.
+    const wine::Result run = game.Play({"--run",
+                                        "press F3; wait 1; press NUM8; wait 1; press NUM5; wait 1; press NUM2; press NUM2; "
+                                        "press NUM6; press NUM6; press NUM6; press NUM2; press NUM2; press NUM5; wait 1; "
+                                        "press NUM0; press NUM0; wait 1",
+                                        "--reload", "--run", "press F3; wait 1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(kUnloaded), std::string::npos) << run.out;
+    EXPECT_NE(game.Read("Dustveil.ini").find("Position X=0.060000"), std::string::npos) << game.Read("Dustveil.ini");
+
+    const auto trace = game.Trace();
+    std::vector<TraceCall> rects;
+    std::copy_if(trace.begin(), trace.end(), std::back_inserter(rects), [](const TraceCall& c) { return c.name == "DRAW_RECT"; });
+    ASSERT_FALSE(rects.empty());
+    const int lastFrame = trace.back().frame;
+    const auto reloaded = std::find_if(rects.begin(), rects.end(), [&](const TraceCall& c) { return c.frame == lastFrame; });
+    ASSERT_NE(reloaded, rects.end()) << "the menu is open after the new load";
+    EXPECT_NEAR(RectX(*reloaded) - RectX(rects.front()), 0.03f, 1e-4f) << "the new load draws at the saved position";
+}
+
+// Missing, unreadable, unwritable or junk settings files leave the plugin
+// running on its defaults; so does the packaged file, which holds them.
+struct SettingsFileCase {
+    const char* name;
+    const char* fileText;  // null: no file
+    bool folderInstead;    // a folder named Dustveil.ini: it can be neither read nor written
+};
+
+// The release package's settings file, as a player unpacks it.
+const std::string kPackagedFile = SettingsFileTemplate("test");
+
+void PrintTo(const SettingsFileCase& c, std::ostream* out) { *out << c.name; }
+
+class PluginUnderWineSettingsFile : public ::testing::TestWithParam<SettingsFileCase> {};
+
+TEST_P(PluginUnderWineSettingsFile, KeepsRunningOnDefaults) {
+    const SettingsFileCase& c = GetParam();
+    GameFolder game;
+    if (c.fileText != nullptr) game.Write("Dustveil.ini", c.fileText);
+    if (c.folderInstead) std::filesystem::create_directory(game.Path() / "Dustveil.ini");
+    const wine::Result run = game.Play({"--run", kSaveFromMenu});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(kUnloaded), std::string::npos) << run.out;
+    const auto trace = game.Trace();
+    EXPECT_TRUE(Draws(trace, 3, 4)) << "F3, the default key, opens the menu";
+    EXPECT_TRUE(Notified(trace, "Menu Settings Saved!"));
+    if (c.folderInstead) {
+        EXPECT_TRUE(std::filesystem::is_directory(game.Path() / "Dustveil.ini"));
+    } else {
+        EXPECT_NE(game.Read("Dustveil.ini").find("Position X=0.030000"), std::string::npos) << game.Read("Dustveil.ini");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PluginUnderWineSettingsFile,
+    ::testing::Values(SettingsFileCase{"missing", nullptr, false},
+                      SettingsFileCase{"junk", "\x01\x02garbage\r\n[[[\r\n=\r\n====\r\n[Hotkeys\r\nOpen/Close Trainer\r\n]x[\r\n"
+                                          "[Menu Position]\r\nPosition X\r\n\xff\xfe\r\n",
+                                  false},
+                      SettingsFileCase{"folder", nullptr, true},
+                      SettingsFileCase{"packaged", kPackagedFile.c_str(), false}),
+    [](const ::testing::TestParamInfo<SettingsFileCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
