@@ -1,15 +1,58 @@
 #include "counters.h"
 
-#include <sys/inotify.h>
-#include <unistd.h>
+#include <dlfcn.h>
+#include <fcntl.h>
 
 #include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 namespace {
 std::atomic<std::uint64_t> AllocationCount{0};
+std::atomic<std::uint64_t> OpenCount{0};
+
+template <typename F>
+F Next(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+int OpenWith(const char* name, const char* path, int flags, va_list args) {
+    using Fn = int (*)(const char*, int, ...);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
+    OpenCount.fetch_add(1, std::memory_order_relaxed);
+    return Next<Fn>(name)(path, flags, mode);
+}
+}  // namespace
+
+// Opens are counted by standing in for the C library's functions: the
+// program's own definitions come first for every library it loads, so the
+// C++ streams' opens inside libstdc++ are counted too.
+extern "C" {
+int open(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const int fd = OpenWith("open", path, flags, args);
+    va_end(args);
+    return fd;
+}
+int open64(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const int fd = OpenWith("open64", path, flags, args);
+    va_end(args);
+    return fd;
+}
+FILE* fopen(const char* path, const char* mode) {
+    OpenCount.fetch_add(1, std::memory_order_relaxed);
+    return Next<FILE* (*)(const char*, const char*)>("fopen")(path, mode);
+}
+FILE* fopen64(const char* path, const char* mode) {
+    OpenCount.fetch_add(1, std::memory_order_relaxed);
+    return Next<FILE* (*)(const char*, const char*)>("fopen64")(path, mode);
+}
 }
 
 // The linker sends the trainer's own malloc family through these (-Wl,--wrap);
@@ -57,28 +100,6 @@ namespace counters {
 
 std::uint64_t Allocations() { return AllocationCount.load(std::memory_order_relaxed); }
 
-FileOpens::FileOpens(const std::filesystem::path& folder) {
-    fd_ = inotify_init1(IN_NONBLOCK);
-    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
-}
-
-FileOpens::~FileOpens() {
-    if (fd_ >= 0) close(fd_);
-}
-
-std::uint64_t FileOpens::Take() {
-    std::uint64_t count = 0;
-    alignas(inotify_event) char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(fd_, buffer, sizeof buffer);
-        if (n <= 0) break;
-        for (char* p = buffer; p < buffer + n;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(p);
-            if ((event->mask & IN_OPEN) != 0 && (event->mask & IN_ISDIR) == 0) ++count;
-            p += sizeof(inotify_event) + event->len;
-        }
-    }
-    return count;
-}
+std::uint64_t FileOpens() { return OpenCount.load(std::memory_order_relaxed); }
 
 }  // namespace counters

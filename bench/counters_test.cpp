@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -37,16 +38,26 @@ TEST(BenchCounters, EachWayOfAllocatingCountsOnce) {
     EXPECT_EQ(counters::Allocations(), before) << "no allocation, no count";
 }
 
-TEST(BenchCounters, FileOpensInTheFolderCount) {
+TEST(BenchCounters, EachWayOfOpeningAFileCountsOnce) {
     TempFolder folder;
-    counters::FileOpens opens(folder.Path());
-    EXPECT_EQ(opens.Take(), 0u);
     folder.Write("Dustveil.ini", "[Hotkeys]\n");
-    EXPECT_EQ(opens.Take(), 1u);
-    std::ifstream in(folder.Path() / "Dustveil.ini");
-    EXPECT_EQ(opens.Take(), 1u);
-    EXPECT_GT(std::filesystem::file_size(folder.Path() / "Dustveil.ini"), 0u);  // a look is not an open
-    EXPECT_EQ(opens.Take(), 0u);
+    const std::string path = (folder.Path() / "Dustveil.ini").string();
+    const struct {
+        const char* how;
+        void (*open)(const std::string&);
+    } cases[] = {
+        {"std::ifstream", [](const std::string& p) { std::ifstream in(p); EXPECT_TRUE(in.good()); }},
+        {"std::ofstream", [](const std::string& p) { std::ofstream out(p, std::ios::app); EXPECT_TRUE(out.good()); }},
+        {"fopen", [](const std::string& p) { std::FILE* f = std::fopen(p.c_str(), "rb"); ASSERT_NE(f, nullptr); std::fclose(f); }},
+    };
+    for (const auto& c : cases) {
+        const auto before = counters::FileOpens();
+        c.open(path);
+        EXPECT_EQ(counters::FileOpens() - before, 1u) << c.how;
+    }
+    const auto before = counters::FileOpens();
+    EXPECT_GT(std::filesystem::file_size(path), 0u);  // a look is not an open
+    EXPECT_EQ(counters::FileOpens(), before);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // allocations and file opens in the game folder.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "counters.h"
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
+#include "features/weapons/weapons.h"
 #include "flat_host.h"
 #include "host/main_loop.h"
 #include "menu/drawing.h"
@@ -39,80 +42,119 @@ void WriteEverythingOn(const TempFolder& folder) {
     folder.Write("Dustveil.ini", text);
 }
 
-void Measure(benchmark::State& state, const TempFolder& folder) {
-    counters::FileOpens opens(folder.Path());
-    for (int i = 0; i < 10; ++i) Frame();  // settle: first reads, pools filled
-    opens.Take();
+// Counts are taken over frames of their own after the timed loop.
+template <typename F>
+void Count(benchmark::State& state, F frame) {
+    constexpr int kCounted = 200;
     const auto calls = flat::NativeCalls();
     const auto allocations = counters::Allocations();
-    for (auto _ : state) Frame();
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["natives/frame"] = static_cast<double>(flat::NativeCalls() - calls) / frames;
-    state.counters["allocs/frame"] = static_cast<double>(counters::Allocations() - allocations) / frames;
-    state.counters["opens/frame"] = static_cast<double>(opens.Take()) / frames;
+    const auto opens = counters::FileOpens();
+    for (int i = 0; i < kCounted; ++i) frame();
+    const double natives = static_cast<double>(flat::NativeCalls() - calls) / kCounted;
+    const double allocs = static_cast<double>(counters::Allocations() - allocations) / kCounted;
+    const double opened = static_cast<double>(counters::FileOpens() - opens) / kCounted;
+    state.counters["natives/frame"] = natives;
+    state.counters["allocs/frame"] = allocs;
+    state.counters["opens/frame"] = opened;
+}
+
+// Every switch on (the stored ones come from the settings file), and answers
+// that keep the features busy: the player and the world's peds exist, the
+// peds are lootable humans hurt by the player, models load, the player shoots.
+void BusyWorld(bool busy) {
+    const std::uint64_t yes = busy ? 1 : 0;
+    for (const std::uint64_t hash : {
+             0x096275889B8E0EE0ull,  // PLAYER_PED_ID
+             0xD42BD6EB2E0F1677ull,  // DOES_ENTITY_EXIST
+             0x8DE41E9902E85756ull,  // _IS_ENTITY_FULLY_LOOTED
+             0x7B6E7BEC1143AC86ull,  // HAS_ENTITY_BEEN_DAMAGED_BY_ENTITY
+             0xB980061DA992779Dull,  // IS_PED_HUMAN
+             0x01FEE67DB37F59B2ull,  // IS_PED_ON_FOOT
+             0x392C8D8E07B70EFCull,  // IS_MODEL_VALID
+             0x1283B8B89DD5D1B6ull,  // HAS_MODEL_LOADED
+             0x34616828CD07F1A1ull,  // IS_PED_SHOOTING
+             0x6C4D0409BA1A2BC2ull,  // GET_PED_LAST_WEAPON_IMPACT_COORD
+         })
+        flat::SetResult(hash, yes);
+    for (bool* on : {&CashDrop, &LightningAmmo, &FireAmmo, &ExplosiveAmmo, &TeleportGun, &ShrinkRay, &RapidFire,
+                     &KnockOffHatGun})
+        *on = busy;
 }
 
 void Reset() {
     CurrentSubmenu = Closed;
+    BusyWorld(false);
     flat::SetPeds(0);
     LoadSettings();
 }
 
-void MenuClosedDefaults(benchmark::State& state) {
-    TempFolder folder;
-    Reset();
-    Measure(state, folder);
+void RereadEverything() {
+    ReadOpenKey();
+    ReadTeleportHotkeys();
+    RefreshPlayerStats();
 }
-BENCHMARK(MenuClosedDefaults);
 
-void MenuClosedEverythingOn255Peds(benchmark::State& state) {
-    TempFolder folder;
-    WriteEverythingOn(folder);
-    Reset();
-    flat::SetPeds(255);
-    Measure(state, folder);
-    Reset();
-}
-BENCHMARK(MenuClosedEverythingOn255Peds);
-
-void MenuOpenOn(benchmark::State& state, SubmenuId page) {
-    TempFolder folder;
-    Reset();
+void OpenOn(SubmenuId page) {
     CurrentSubmenu = page;
     CurrentOption = 1;
-    Measure(state, folder);
-    CurrentSubmenu = Closed;
 }
-BENCHMARK_CAPTURE(MenuOpenOn, MainMenu, MainMenu);
-BENCHMARK_CAPTURE(MenuOpenOn, Locations, Locations);
-BENCHMARK_CAPTURE(MenuOpenOn, PlayerOptions, PlayerOptions);
 
-// The per-frame settings polls: on an unchanged file (one look at its stamp),
-// against re-reading the file every frame.
-void PollsUnchangedFile(benchmark::State& state) {
-    TempFolder folder;
-    WriteEverythingOn(folder);
-    counters::FileOpens opens(folder.Path());
-    PollSettings();
-    opens.Take();
-    for (auto _ : state) PollSettings();
-    state.counters["opens/frame"] = static_cast<double>(opens.Take()) / static_cast<double>(state.iterations());
-}
-BENCHMARK(PollsUnchangedFile);
+// Each scenario prepares the trainer in a fresh game folder and names the work
+// of one frame.
+struct Scenario {
+    const char* name;
+    bool everythingOn;
+    void (*setUp)();
+    void (*frame)();
+};
+const Scenario kScenarios[] = {
+    {"MenuClosedDefaults", false, [] {}, Frame},
+    {"MenuClosedEverythingOn255Peds", true, [] { BusyWorld(true); flat::SetPeds(255); }, Frame},
+    {"MenuOpenMainPage", false, [] { OpenOn(MainMenu); }, Frame},
+    {"MenuOpenLocations", false, [] { OpenOn(Locations); }, Frame},
+    {"MenuOpenPlayerOptions", false, [] { OpenOn(PlayerOptions); }, Frame},
+    {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},
+    {"PollsRereadEveryFrame", true, [] {}, RereadEverything},
+};
 
-void PollsRereadEveryFrame(benchmark::State& state) {
+// Runs in the scenario's own folder: the settings file the trainer sees.
+struct Prepared {
     TempFolder folder;
-    WriteEverythingOn(folder);
-    counters::FileOpens opens(folder.Path());
-    for (auto _ : state) {
-        ReadOpenKey();
-        ReadTeleportHotkeys();
-        RefreshPlayerStats();
+    explicit Prepared(const Scenario& scenario) {
+        if (scenario.everythingOn) WriteEverythingOn(folder);
+        Reset();
+        scenario.setUp();
+        for (int i = 0; i < 10; ++i) scenario.frame();  // settle: first reads, pools filled
     }
-    state.counters["opens/frame"] = static_cast<double>(opens.Take()) / static_cast<double>(state.iterations());
+    ~Prepared() { Reset(); }
+};
+
+void Run(benchmark::State& state, const Scenario& scenario) {
+    Prepared prepared(scenario);
+    for (auto _ : state) scenario.frame();
+    Count(state, scenario.frame);
 }
-BENCHMARK(PollsRereadEveryFrame);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// With "--frames SCENARIO N", runs N frames of one scenario and nothing else,
+// for counting instructions under callgrind (scripts/bench-instructions.sh).
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--frames") {
+        for (const Scenario& scenario : kScenarios) {
+            if (scenario.name != std::string(argv[2])) continue;
+            Prepared prepared(scenario);
+            const long frames = std::atol(argv[3]);
+            for (long i = 0; i < frames; ++i) scenario.frame();
+            return 0;
+        }
+        std::fprintf(stderr, "no scenario '%s'\n", argv[2]);
+        return 2;
+    }
+    for (const Scenario& scenario : kScenarios)
+        benchmark::RegisterBenchmark(scenario.name, [&scenario](benchmark::State& state) { Run(state, scenario); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need, when any is missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ make
+  cmake ninja-build g++ make valgrind
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libpng-dev libfreetype-dev fonts-dejavu-core
