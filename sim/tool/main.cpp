@@ -77,24 +77,12 @@ int main(int argc, char** argv) {
             screenshot = argv[++i];
         } else if (arg == "--frames") {
             const std::string n = argv[++i];
-            char* end = nullptr;
-            const auto value = std::strtoull(n.c_str(), &end, 10);
-            if (n.empty() || *end != '\0' || n[0] == '-') return Fail("--frames takes a number, not '" + n + "'");
-            frames = value;
+            frames = simtool::FrameCount(n);
+            if (!frames) return Fail("--frames takes a number, not '" + n + "'");
         } else if (arg == "--run" || arg == "--script") {
-            std::string text = argv[++i];
-            const bool inlineSteps = arg == "--run";
-            if (!inlineSteps) {
-                std::ifstream in(text);
-                if (!in) return Fail("cannot read the script file '" + text + "'");
-                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            }
-            std::optional<simtool::ScriptError> error;
-            auto parsed = simtool::ParseScript(text, inlineSteps, error);
-            if (error) {
-                return Fail((inlineSteps ? "step " : std::string(argv[i]) + ":") + std::to_string(error->line) + ": " +
-                            error->message);
-            }
+            std::string error;
+            const auto parsed = simtool::StepsOfOption(arg, argv[++i], error);
+            if (!error.empty()) return Fail(error);
             steps.insert(steps.end(), parsed.begin(), parsed.end());
         } else {
             return Fail("unknown option '" + arg + "'\n" + kUsage);

@@ -119,4 +119,29 @@ std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::op
     return steps;
 }
 
+std::vector<Step> StepsOfOption(const std::string& option, const std::string& value, std::string& error) {
+    const bool inlineSteps = option == "--run";
+    std::string text = value;
+    if (!inlineSteps) {
+        std::ifstream in(value);
+        if (!in) {
+            error = "cannot read the script file '" + value + "'";
+            return {};
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::optional<ScriptError> problem;
+    auto steps = ParseScript(text, inlineSteps, problem);
+    if (problem) {
+        error = (inlineSteps ? "step " : value + ":") + std::to_string(problem->line) + ": " + problem->message;
+        return {};
+    }
+    return steps;
+}
+
+std::optional<std::uint64_t> FrameCount(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return Number(text);
+}
+
 }  // namespace simtool

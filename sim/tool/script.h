@@ -10,6 +10,8 @@
 //   cancel           the next on-screen keyboard is cancelled
 //   shot FILE.png    a picture of the frame
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,5 +36,12 @@ std::optional<std::uint32_t> KeyCode(const std::string& name);
 
 // Steps from inline text (';' separates steps) or a file's text (one a line).
 std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::optional<ScriptError>& error);
+
+// The steps of a "--run" (inline text) or "--script" (a file name) option; on
+// a problem, error names it (the step or file and line) and no steps come back.
+std::vector<Step> StepsOfOption(const std::string& option, const std::string& value, std::string& error);
+
+// A "--frames" count: digits only.
+std::optional<std::uint64_t> FrameCount(const std::string& text);
 
 }  // namespace simtool
