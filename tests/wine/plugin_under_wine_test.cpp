@@ -138,6 +138,32 @@ TEST(PluginUnderWine, ValueChangedAndSavedSurvivesUnloadAndNewLoad) {
     EXPECT_NEAR(RectX(*reloaded) - RectX(rects.front()), 0.03f, 1e-4f) << "the new load draws at the saved position";
 }
 
+TEST(PluginUnderWine, GodModeFlippedIsStoredAndStartsOnAfterANewLoad) {
+    GameFolder game;
+    // Main page row 2 opens "Player Options"; its third row, past a heading, is "God Mode".
+    const wine::Result run = game.Play({"--run",
+                                        "press F3; wait 1; press NUM2; press NUM5; wait 1; press NUM2; wait 1; "
+                                        "press NUM5; wait 1; press F3; wait 1",
+                                        "--reload", "--run", "wait 2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(game.Read("Dustveil.ini").find("[Toggles]\r\nPlayer : God Mode=True\r\n"), std::string::npos)
+        << game.Read("Dustveil.ini");
+    std::vector<TraceCall> invincible;
+    const auto trace = game.Trace();
+    std::copy_if(trace.begin(), trace.end(), std::back_inserter(invincible),
+                 [](const TraceCall& c) { return c.name == "SET_PLAYER_INVINCIBLE"; });
+    ASSERT_GE(invincible.size(), 3u);
+    EXPECT_EQ(invincible.front().frame, 1);
+    EXPECT_EQ(invincible.front().args, "0x0 0x0") << "off until flipped";
+    // After the new load the switch comes from the file, from its first frame on.
+    const int lastFrame = trace.back().frame;
+    for (const TraceCall& c : invincible) {
+        if (c.frame >= lastFrame - 1) {
+            EXPECT_EQ(c.args, "0x0 0x1") << "frame " << c.frame;
+        }
+    }
+}
+
 // Missing, unreadable, unwritable or junk settings files leave the plugin
 // running on its defaults; so does the packaged file, which holds them.
 struct SettingsFileCase {
