@@ -16,30 +16,16 @@
 #include "menu/pages.h"
 #include "menu/rows.h"
 #include "menu/text.h"
+#include "menu_reset.h"
 #include "sim_host.h"
 
 namespace {
-
-constexpr std::uint32_t kNum0 = 96, kNum2 = 98, kNum4 = 100, kNum5 = 101, kNum6 = 102, kNum8 = 104;
 
 struct Rows : ::testing::Test {
     sim::Host host;
     sim::Hud hud{host};
 
-    void SetUp() override {
-        CurrentSubmenu = MainMenu;
-        CurrentOption = 1;
-        OptionCount = 0;
-        RowCounter = 0;
-        LastMove = 0;
-        MenuLevel = 0;
-        PendingSubmenu = Closed;
-        HeldDirection = 0;
-        RepeatAt = 0;
-        PosX = 0.03f;
-        PosY = 0.04f;
-        for (std::uint32_t key : {kNum0, kNum2, kNum4, kNum5, kNum6, kNum8}) ClearKeyState(key);
-    }
+    void SetUp() override { ResetMenu(MainMenu); }
     // A key let go: the next query that consumes it sees it.
     static void Release(std::uint32_t key) { KeyboardHandler(key, 1, 0, 0, 0, 1, 1); }
     // One frame of a page: its rows, then the navigation step.

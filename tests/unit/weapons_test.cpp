@@ -16,6 +16,7 @@
 #include "hud.h"
 #include "menu/menu_state.h"
 #include "menu/text.h"
+#include "menu_reset.h"
 #include "settings/ini.h"
 #include "sim_host.h"
 #include "temp_folder.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNum0 = 96, kNum2 = 98, kNum4 = 100, kNum5 = 101, kNum6 = 102, kNum8 = 104;
 constexpr std::uint32_t kAttack = 0x07CE1E61, kRestore = 0x5B48F938, kRapid = 0x6FED71BC;
 
 namespace native {
@@ -463,20 +463,8 @@ TEST_F(Weapons, HatGunKnocksTheAimedPedsHatOff) {
 struct WeaponPage : Weapons {
     TempFolder game;
 
-    void SetUp() override {
-        CurrentSubmenu = WeaponOptions;
-        CurrentOption = 1;
-        OptionCount = 0;
-        RowCounter = 0;
-        LastMove = 0;
-        MenuLevel = 0;
-        PendingSubmenu = Closed;
-        for (std::uint32_t key : {kNum0, kNum2, kNum4, kNum5, kNum6, kNum8}) ClearKeyState(key);
-    }
-    void TearDown() override {
-        CurrentSubmenu = Closed;
-        for (std::uint32_t key : {kNum0, kNum2, kNum4, kNum5, kNum6, kNum8}) ClearKeyState(key);
-    }
+    void SetUp() override { ResetMenu(WeaponOptions); }
+    void TearDown() override { ResetMenu(Closed); }
     // One frame of the page with the cursor on `row`, a key let go just before.
     void Frame(std::uint32_t row, std::optional<std::uint32_t> key = std::nullopt,
                const std::function<void()>& page = WeaponOptionsPage) {
