@@ -56,10 +56,8 @@ void LoadMenuSettings() {
         read[i].Blue = MenuReader.ReadInt(s.section, "Blue", s.blue);
         read[i].Opacity = MenuReader.ReadInt(s.section, "Opacity", s.opacity);
     }
-    const float x = MenuReader.ReadFloat(settings::MenuPositionX.section, settings::MenuPositionX.key,
-                                         settings::MenuPositionX.floatDefault);
-    const float y = MenuReader.ReadFloat(settings::MenuPositionY.section, settings::MenuPositionY.key,
-                                         settings::MenuPositionY.floatDefault);
+    const float x = MenuReader.Read(settings::MenuPositionX, float{});
+    const float y = MenuReader.Read(settings::MenuPositionY, float{});
     for (std::size_t i = 0; i < std::size(kLoadOrder); ++i) kLoadOrder[i].colour = read[i];
     PosX = x;
     PosY = y;

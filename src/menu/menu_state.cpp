@@ -205,7 +205,5 @@ void MenuTick() {
 }
 
 void ReadOpenKey() {
-    const IniReader reader(SettingsPath);
-    const Setting& key = settings::OpenCloseTrainer;
-    OpenKey = HotkeyFromText(reader.ReadString(key.section, key.key, key.textDefault).text);
+    OpenKey = IniReader(SettingsPath).ReadHotkey(settings::OpenCloseTrainer);
 }

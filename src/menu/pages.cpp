@@ -119,8 +119,8 @@ void SaveMenuSettings() {
         writer.WriteInt(c.section, "Blue", c.colour.Blue);
         writer.WriteInt(c.section, "Opacity", c.colour.Opacity);
     }
-    writer.WriteFloat(settings::MenuPositionX.section, settings::MenuPositionX.key, PosX);
-    writer.WriteFloat(settings::MenuPositionY.section, settings::MenuPositionY.key, PosY);
+    writer.Write(settings::MenuPositionX, PosX);
+    writer.Write(settings::MenuPositionY, PosY);
     Notify("~italic~~t8~Menu Settings Saved!");
 }
 

@@ -58,6 +58,10 @@ bool IniWriter::WriteString(const char* section, const char* key, const char* te
     return WritePrivateProfileStringA(section, key, text, path_.text) != 0;
 }
 
+std::uint32_t IniReader::ReadHotkey(const Setting& s) const {
+    return HotkeyFromText(ReadString(s.section, s.key, s.textDefault).text);
+}
+
 std::uint32_t HotkeyFromText(const char* text) {
     if (text == nullptr) return 0;
     const long long code = std::strtoll(text, nullptr, 0);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "settings/layout.h"
+
 inline constexpr const char* SettingsPath = ".\\Dustveil.ini";
 inline constexpr std::size_t kIniBufferSize = 255;
 
@@ -30,6 +32,13 @@ public:
     std::int32_t ReadInt(const char* section, const char* key, std::int32_t defaultValue) const;
     IniText ReadString(const char* section, const char* key, const char* defaultValue) const;
 
+    // A key of the layout, under its own section, key and default.
+    bool Read(const Setting& s, bool) const { return ReadBool(s.section, s.key, s.boolDefault); }
+    float Read(const Setting& s, float) const { return ReadFloat(s.section, s.key, s.floatDefault); }
+    std::int32_t Read(const Setting& s, std::int32_t) const { return ReadInt(s.section, s.key, s.intDefault); }
+    // A hotkey of the layout as its key code (0 for no key).
+    std::uint32_t ReadHotkey(const Setting& s) const;
+
 private:
     IniPath path_;
 };
@@ -42,6 +51,11 @@ public:
     void WriteInt(const char* section, const char* key, std::int32_t value) const;
     bool WriteString(const char* section, const char* key, const char* text) const;
 
+    // A key of the layout, under its own section and key.
+    void Write(const Setting& s, bool value) const { WriteBool(s.section, s.key, value); }
+    void Write(const Setting& s, float value) const { WriteFloat(s.section, s.key, value); }
+    void Write(const Setting& s, std::int32_t value) const { WriteInt(s.section, s.key, value); }
+
 private:
     IniPath path_;
 };
@@ -50,3 +64,15 @@ private:
 // leading-0 octal, stopping at the first unfit character), in 64 bits so that
 // every platform agrees. Anything but a code from 1 to 254 is 0, "no key".
 std::uint32_t HotkeyFromText(const char* text);
+
+// Reads a stored setting into its variable, with the layout's default.
+template <typename T>
+void LoadSetting(const IniReader& reader, const Setting& s, T& variable) {
+    variable = reader.Read(s, T{});
+}
+
+// A row action that writes one stored setting with its variable's value.
+template <const IniWriter& W, const Setting& S, auto& V>
+void SaveSetting() {
+    W.Write(S, V);
+}

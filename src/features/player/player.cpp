@@ -76,18 +76,10 @@ const StoredFloat kFloats[] = {
     {settings::PlayerScale, &PlayerScale},
 };
 
-template <const Setting& S, bool& V>
-void SaveToggle() {
-    PlayerWriter.WriteBool(S.section, S.key, V);
-}
-template <const Setting& S, float& V>
-void SaveFloat() {
-    PlayerWriter.WriteFloat(S.section, S.key, V);
-}
 template <const Setting& S, std::int32_t& V>
 void SaveLevel() {
     // The file's switch decides whether levels are kept at all.
-    if (PlayerStatsSwitch) PlayerWriter.WriteInt(S.section, S.key, V);
+    if (PlayerStatsSwitch) PlayerWriter.Write(S, V);
 }
 
 void StatisticsHint() {
@@ -97,21 +89,18 @@ void StatisticsHint() {
 }  // namespace
 
 void LoadPlayerSettings() {
-    for (const StoredToggle& t : kToggles)
-        *t.value = PlayerReader.ReadBool(t.setting.section, t.setting.key, t.setting.boolDefault);
-    for (const StoredFloat& f : kFloats)
-        *f.value = PlayerReader.ReadFloat(f.setting.section, f.setting.key, f.setting.floatDefault);
+    for (const StoredToggle& t : kToggles) LoadSetting(PlayerReader, t.setting, *t.value);
+    for (const StoredFloat& f : kFloats) LoadSetting(PlayerReader, f.setting, *f.value);
 }
 
 void RefreshPlayerStats() {
     namespace st = settings;
-    PlayerStatsSwitch = PlayerReader.ReadBool(st::SavePlayerStats.section, st::SavePlayerStats.key, false);
+    LoadSetting(PlayerReader, st::SavePlayerStats, PlayerStatsSwitch);
     if (!PlayerStatsSwitch) return;
-    PlayerHealthLevel = PlayerReader.ReadInt(st::PlayerHealthLevel.section, st::PlayerHealthLevel.key, 0);
-    PlayerStaminaLevel = PlayerReader.ReadInt(st::PlayerStaminaLevel.section, st::PlayerStaminaLevel.key, 0);
-    PlayerDeadEyeLevel = PlayerReader.ReadInt(st::PlayerDeadEyeLevel.section, st::PlayerDeadEyeLevel.key, 0);
-    DeadEyeAbilityLevel =
-        PlayerReader.ReadInt(st::PlayerDeadEyeAbilityLevel.section, st::PlayerDeadEyeAbilityLevel.key, 1);
+    LoadSetting(PlayerReader, st::PlayerHealthLevel, PlayerHealthLevel);
+    LoadSetting(PlayerReader, st::PlayerStaminaLevel, PlayerStaminaLevel);
+    LoadSetting(PlayerReader, st::PlayerDeadEyeLevel, PlayerDeadEyeLevel);
+    LoadSetting(PlayerReader, st::PlayerDeadEyeAbilityLevel, DeadEyeAbilityLevel);
 }
 
 void PlayerTick() {
@@ -238,13 +227,13 @@ void PlayerOptionsPage() {
     Subtitle("Player Options");
     SubmenuOption("Wanted Options", WantedOptions);
     BreakOption("Health & Core Options");
-    ToggleOption("God Mode", &PlayerGodMode, SaveToggle<st::PlayerGodMode, PlayerGodMode>);
+    ToggleOption("God Mode", &PlayerGodMode, SaveSetting<PlayerWriter, st::PlayerGodMode, PlayerGodMode>);
     FloatOption("Health Recharge Multiplier", &HealthRechargeMultiplier, 0.0f, 1000.0f, 0.5f,
-                SaveFloat<st::PlayerHealthRecharge, HealthRechargeMultiplier>);
-    ToggleOption("Infinite Stamina", &PlayerInfiniteStamina, SaveToggle<st::PlayerInfiniteStamina, PlayerInfiniteStamina>);
-    ToggleOption("Infinite Dead Eye", &InfiniteDeadEye, SaveToggle<st::PlayerInfiniteDeadEye, InfiniteDeadEye>);
-    ToggleOption("Clear Dead Eye", &ClearDeadEye, SaveToggle<st::PlayerClearDeadEye, ClearDeadEye>);
-    ToggleOption("Infinite Cores", &PlayerInfiniteCores, SaveToggle<st::PlayerInfiniteCores, PlayerInfiniteCores>);
+                SaveSetting<PlayerWriter, st::PlayerHealthRecharge, HealthRechargeMultiplier>);
+    ToggleOption("Infinite Stamina", &PlayerInfiniteStamina, SaveSetting<PlayerWriter, st::PlayerInfiniteStamina, PlayerInfiniteStamina>);
+    ToggleOption("Infinite Dead Eye", &InfiniteDeadEye, SaveSetting<PlayerWriter, st::PlayerInfiniteDeadEye, InfiniteDeadEye>);
+    ToggleOption("Clear Dead Eye", &ClearDeadEye, SaveSetting<PlayerWriter, st::PlayerClearDeadEye, ClearDeadEye>);
+    ToggleOption("Infinite Cores", &PlayerInfiniteCores, SaveSetting<PlayerWriter, st::PlayerInfiniteCores, PlayerInfiniteCores>);
     Option("Restore Cores", &OptionPressed, RestorePlayerCores, kNoTarget);
     FloatOption("Overpowers Time", &OverpowersTime, 10.0f, 3600.0f, 1.0f, ClampOverpowersTime);
     Option("Activate Overpowers", &OptionPressed, ActivateOverpowers, kNoTarget);
@@ -260,25 +249,25 @@ void PlayerOptionsPage() {
                   SaveLevel<st::PlayerDeadEyeAbilityLevel, DeadEyeAbilityLevel>);
     }
     BreakOption("Movement Options");
-    ToggleOption("Super Jump", &PlayerSuperJump, SaveToggle<st::PlayerSuperJump, PlayerSuperJump>);
-    ToggleOption("No Ragdoll", &PlayerNoRagdoll, SaveToggle<st::PlayerNoRagdoll, PlayerNoRagdoll>);
-    ToggleOption("Noiseless", &Noiseless, SaveToggle<st::PlayerNoiseless, Noiseless>);
+    ToggleOption("Super Jump", &PlayerSuperJump, SaveSetting<PlayerWriter, st::PlayerSuperJump, PlayerSuperJump>);
+    ToggleOption("No Ragdoll", &PlayerNoRagdoll, SaveSetting<PlayerWriter, st::PlayerNoRagdoll, PlayerNoRagdoll>);
+    ToggleOption("Noiseless", &Noiseless, SaveSetting<PlayerWriter, st::PlayerNoiseless, Noiseless>);
     FloatOption("Walk Speed Modifier", &WalkSpeedModifier, 0.0f, 25.0f, 0.5f,
-                SaveFloat<st::PlayerWalkSpeed, WalkSpeedModifier>);
+                SaveSetting<PlayerWriter, st::PlayerWalkSpeed, WalkSpeedModifier>);
     FloatOption("Run/Sprint Speed Modifier", &RunSpeedModifier, 0.0f, 35.0f, 0.5f,
-                SaveFloat<st::PlayerRunSprintSpeed, RunSpeedModifier>);
+                SaveSetting<PlayerWriter, st::PlayerRunSprintSpeed, RunSpeedModifier>);
     SubmenuOption("Movement Styles", MovementStyle);
     BreakOption("Money");
     IntOption("Add Cash", &AddCashAmount, 0, kMaxCashDollars, 0, AddCash);
     IntOption("Remove Cash", &RemoveCashAmount, 0, kMaxCashDollars, 0, RemoveCash);
     ToggleOption("Cash Drop", &CashDrop, [] {});
     BreakOption("Appearance");
-    FloatOption("Player Scale", &PlayerScale, 0.5f, 2.0f, 0.05f, SaveFloat<st::PlayerScale, PlayerScale>);
+    FloatOption("Player Scale", &PlayerScale, 0.5f, 2.0f, 0.05f, SaveSetting<PlayerWriter, st::PlayerScale, PlayerScale>);
     Option("Clean Player", &OptionPressed, [] {
         CleanPlayer();
         Notify("~italic~~t8~Player Cleaned!");
     }, kNoTarget);
-    ToggleOption("Auto Clean Player", &PlayerAutoClean, SaveToggle<st::PlayerAutoClean, PlayerAutoClean>);
+    ToggleOption("Auto Clean Player", &PlayerAutoClean, SaveSetting<PlayerWriter, st::PlayerAutoClean, PlayerAutoClean>);
     IntOption("Outfit Variance", &PlayerOutfitVariance, 0, 255, 1, ApplyOutfit);
     Option("Drop Hat", &OptionPressed, DropHat, kNoTarget);
     Option("Remove Satchel", &OptionPressed, RemoveSatchel, kNoTarget);
@@ -287,14 +276,14 @@ void PlayerOptionsPage() {
     Option("Restore Off Hand Holster", &OptionPressed, RestoreOffHandHolster, kNoTarget);
     SubmenuOption("Change Model", ChangeModel);
     BreakOption("Misc");
-    ToggleOption("Everyone Ignore", &EveryoneIgnore, SaveToggle<st::PlayerIgnoredByEveryone, EveryoneIgnore>);
+    ToggleOption("Everyone Ignore", &EveryoneIgnore, SaveSetting<PlayerWriter, st::PlayerIgnoredByEveryone, EveryoneIgnore>);
     Option("Kill Yourself", &OptionPressed, KillYourself, kNoTarget);
     Option("Add Honor", &OptionPressed, [] { AdjustHonor(-50); }, kNoTarget);
     Option("Subtract Honor", &OptionPressed, [] { AdjustHonor(50); }, kNoTarget);
-    ToggleOption("Infinite Eagle Eye", &InfiniteEagleEye, SaveToggle<st::PlayerInfiniteEagleEye, InfiniteEagleEye>);
-    ToggleOption("No Scent", &NoScent, SaveToggle<st::PlayerNoScent, NoScent>);
-    ToggleOption("Fast Skin", &FastSkin, SaveToggle<st::PlayerFastSkin, FastSkin>);
-    ToggleOption("Fast Loot", &FastLoot, SaveToggle<st::PlayerFastLoot, FastLoot>);
-    ToggleOption("Infinite Fast Skin", &InfiniteFastSkin, SaveToggle<st::PlayerInfiniteFastSkin, InfiniteFastSkin>);
-    ToggleOption("Infinite Fast Loot", &InfiniteFastLoot, SaveToggle<st::PlayerInfiniteFastLoot, InfiniteFastLoot>);
+    ToggleOption("Infinite Eagle Eye", &InfiniteEagleEye, SaveSetting<PlayerWriter, st::PlayerInfiniteEagleEye, InfiniteEagleEye>);
+    ToggleOption("No Scent", &NoScent, SaveSetting<PlayerWriter, st::PlayerNoScent, NoScent>);
+    ToggleOption("Fast Skin", &FastSkin, SaveSetting<PlayerWriter, st::PlayerFastSkin, FastSkin>);
+    ToggleOption("Fast Loot", &FastLoot, SaveSetting<PlayerWriter, st::PlayerFastLoot, FastLoot>);
+    ToggleOption("Infinite Fast Skin", &InfiniteFastSkin, SaveSetting<PlayerWriter, st::PlayerInfiniteFastSkin, InfiniteFastSkin>);
+    ToggleOption("Infinite Fast Loot", &InfiniteFastLoot, SaveSetting<PlayerWriter, st::PlayerInfiniteFastLoot, InfiniteFastLoot>);
 }

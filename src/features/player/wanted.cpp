@@ -16,19 +16,19 @@ constinit const IniWriter WantedWriter(SettingsPath);
 
 void NeverWantedChanged() {
     if (!NeverWanted) SetWantedLevelMultiplier(1.0f);  // the law's normal interest back
-    WantedWriter.WriteBool(settings::WantedNeverWanted.section, settings::WantedNeverWanted.key, NeverWanted);
+    WantedWriter.Write(settings::WantedNeverWanted, NeverWanted);
 }
 
 void NoBountyChanged() {
     if (!NoBounty) SetBounty(PlayerIndex(), 1);
-    WantedWriter.WriteBool(settings::WantedNoBounty.section, settings::WantedNoBounty.key, NoBounty);
+    WantedWriter.Write(settings::WantedNoBounty, NoBounty);
 }
 
 }  // namespace
 
 void LoadWantedSettings() {
-    NeverWanted = WantedReader.ReadBool(settings::WantedNeverWanted.section, settings::WantedNeverWanted.key, false);
-    NoBounty = WantedReader.ReadBool(settings::WantedNoBounty.section, settings::WantedNoBounty.key, false);
+    LoadSetting(WantedReader, settings::WantedNeverWanted, NeverWanted);
+    LoadSetting(WantedReader, settings::WantedNoBounty, NoBounty);
 }
 
 void WantedTick() {

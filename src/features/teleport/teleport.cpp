@@ -42,17 +42,13 @@ bool ProbeGround(float x, float y, float fromZ, float* groundZ) {
 }  // namespace
 
 void LoadTeleportSettings() {
-    const IniReader reader(SettingsPath);
-    const Setting& s = settings::TeleportAutoWaypoint;
-    AutoTeleportToWaypoint = reader.ReadBool(s.section, s.key, s.boolDefault);
+    LoadSetting(IniReader(SettingsPath), settings::TeleportAutoWaypoint, AutoTeleportToWaypoint);
 }
 
 void ReadTeleportHotkeys() {
     const IniReader reader(SettingsPath);
-    const Setting& waypoint = settings::TeleportToWaypoint;
-    const Setting& noClip = settings::NoClip;
-    TeleportHotkey = HotkeyFromText(reader.ReadString(waypoint.section, waypoint.key, waypoint.textDefault).text);
-    NoClipHotkey = HotkeyFromText(reader.ReadString(noClip.section, noClip.key, noClip.textDefault).text);
+    TeleportHotkey = reader.ReadHotkey(settings::TeleportToWaypoint);
+    NoClipHotkey = reader.ReadHotkey(settings::NoClip);
 }
 
 void MoveToWaypoint() {
@@ -104,9 +100,7 @@ void JumpDistanceChanged() {
 }
 
 void AutoTeleportChanged() {
-    const IniWriter writer(SettingsPath);
-    const Setting& s = settings::TeleportAutoWaypoint;
-    writer.WriteBool(s.section, s.key, AutoTeleportToWaypoint);
+    IniWriter(SettingsPath).Write(settings::TeleportAutoWaypoint, AutoTeleportToWaypoint);
 }
 
 void TeleportTick() {

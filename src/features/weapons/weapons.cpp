@@ -33,14 +33,6 @@ constexpr std::uint64_t kGiveReason = 0x2CD419DC;
 constexpr int kAmmoByType = 9999;
 constexpr Hash kDualWieldGear = 0xB6B6122D;
 
-template <const Setting& S, bool& V>
-void SaveToggle() {
-    WeaponWriter.WriteBool(S.section, S.key, V);
-}
-template <const Setting& S, float& V>
-void SaveFloat() {
-    WeaponWriter.WriteFloat(S.section, S.key, V);  // the writer refuses a value that is not finite
-}
 
 void GiveWeapon(const char* name) {
     const Hash weapon = NameHash(name);
@@ -79,17 +71,13 @@ float FiniteMultiplier(float value) { return std::isfinite(value) ? value : 1.0f
 
 void LoadWeaponSettings() {
     using namespace settings;
-    InfiniteAmmo = WeaponReader.ReadBool(WeaponsInfiniteAmmo.section, WeaponsInfiniteAmmo.key, WeaponsInfiniteAmmo.boolDefault);
-    NoReload = WeaponReader.ReadBool(WeaponsNoReload.section, WeaponsNoReload.key, WeaponsNoReload.boolDefault);
-    DisableDualWield = WeaponReader.ReadBool(WeaponsDisableDuelWield.section, WeaponsDisableDuelWield.key,
-                                             WeaponsDisableDuelWield.boolDefault);
-    InfiniteCondition = WeaponReader.ReadBool(WeaponsInfiniteCondition.section, WeaponsInfiniteCondition.key,
-                                              WeaponsInfiniteCondition.boolDefault);
+    LoadSetting(WeaponReader, WeaponsInfiniteAmmo, InfiniteAmmo);
+    LoadSetting(WeaponReader, WeaponsNoReload, NoReload);
+    LoadSetting(WeaponReader, WeaponsDisableDuelWield, DisableDualWield);
+    LoadSetting(WeaponReader, WeaponsInfiniteCondition, InfiniteCondition);
     // The reader already turns "nan" and "inf" into the default; this keeps it so whatever reads the file.
-    WeaponDamageModifier = FiniteMultiplier(
-        WeaponReader.ReadFloat(WeaponsWeaponDamage.section, WeaponsWeaponDamage.key, WeaponsWeaponDamage.floatDefault));
-    MeleeDamageModifier = FiniteMultiplier(
-        WeaponReader.ReadFloat(WeaponsMeleeDamage.section, WeaponsMeleeDamage.key, WeaponsMeleeDamage.floatDefault));
+    WeaponDamageModifier = FiniteMultiplier(WeaponReader.Read(WeaponsWeaponDamage, float{}));
+    MeleeDamageModifier = FiniteMultiplier(WeaponReader.Read(WeaponsMeleeDamage, float{}));
 }
 
 void WeaponTick() {
@@ -155,15 +143,15 @@ void WeaponOptionsPage() {
     Option("Delete Current Weapon", &OptionPressed, DeleteCurrentWeapon, kNoTarget);
     Option("Clean Current Weapon", &OptionPressed, CleanCurrentWeapon, kNoTarget);
     BreakOption("Weapon Modifications");
-    ToggleOption("Infinite Ammo", &InfiniteAmmo, SaveToggle<WeaponsInfiniteAmmo, InfiniteAmmo>);
-    ToggleOption("No Reload", &NoReload, SaveToggle<WeaponsNoReload, NoReload>);
-    ToggleOption("Disable Duel Wield", &DisableDualWield, SaveToggle<WeaponsDisableDuelWield, DisableDualWield>);
+    ToggleOption("Infinite Ammo", &InfiniteAmmo, SaveSetting<WeaponWriter, WeaponsInfiniteAmmo, InfiniteAmmo>);
+    ToggleOption("No Reload", &NoReload, SaveSetting<WeaponWriter, WeaponsNoReload, NoReload>);
+    ToggleOption("Disable Duel Wield", &DisableDualWield, SaveSetting<WeaponWriter, WeaponsDisableDuelWield, DisableDualWield>);
     ToggleOption("Infinite Weapon Condition", &InfiniteCondition,
-                 SaveToggle<WeaponsInfiniteCondition, InfiniteCondition>);
+                 SaveSetting<WeaponWriter, WeaponsInfiniteCondition, InfiniteCondition>);
     FloatOption("Weapon Damage Modifier", &WeaponDamageModifier, 1.0f, 100.0f, 0.5f,
-                SaveFloat<WeaponsWeaponDamage, WeaponDamageModifier>);
+                SaveSetting<WeaponWriter, WeaponsWeaponDamage, WeaponDamageModifier>);
     FloatOption("Melee Damage Modifier", &MeleeDamageModifier, 1.0f, 100.0f, 0.5f,
-                SaveFloat<WeaponsMeleeDamage, MeleeDamageModifier>);
+                SaveSetting<WeaponWriter, WeaponsMeleeDamage, MeleeDamageModifier>);
     ToggleOption("Lightning Ammo", &LightningAmmo, [] {});
     ToggleOption("Explosive Ammo", &ExplosiveAmmo, [] {});
     if (ExplosiveAmmo) IntOption("Explosion Type", &ExplosionType, 0, kHighestExplosionType, 1, [] {});
