@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "menu/menu_natives.h"
+#include "host/natives/graphics.h"
+#include "host/natives/txd.h"
 #include "menu/menu_state.h"
 #include "menu/text.h"
 #include "settings/ini.h"

@@ -2,7 +2,9 @@
 
 #include "host/keys.h"
 #include "host/platform.h"
-#include "menu/menu_natives.h"
+#include "host/natives/cam.h"
+#include "host/natives/hud.h"
+#include "host/natives/pad.h"
 #include "menu/pages.h"
 #include "menu/text.h"
 #include "settings/ini.h"

@@ -4,7 +4,7 @@
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
 #include "features/weapons/weapons.h"
-#include "host/game.h"
+#include "host/transition.h"
 #include "host/host_api.h"
 #include "menu/rows.h"
 #include "menu/text.h"

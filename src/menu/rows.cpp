@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstdint>
 
-#include "host/game.h"
+#include "host/natives/entity.h"
+#include "host/natives/graphics.h"
+#include "host/natives/ped.h"
+#include "host/natives/player.h"
+#include "host/natives/vehicle.h"
+#include "host/transition.h"
 #include "host/host_api.h"
 #include "menu/drawing.h"
-#include "menu/menu_natives.h"
 #include "menu/text.h"
 
 namespace {

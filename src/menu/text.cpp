@@ -8,7 +8,10 @@
 
 #include "host/host_api.h"
 #include "menu/drawing.h"
-#include "menu/menu_natives.h"
+#include "host/natives/audio.h"
+#include "host/natives/hud.h"
+#include "host/natives/misc.h"
+#include "host/natives/uilog.h"
 
 namespace {
 

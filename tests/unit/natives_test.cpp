@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-#include "host/game.h"
+#include "host/natives/misc.h"
+#include "host/natives/player.h"
 #include "sim_host.h"
 
 namespace {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/game.h"
+#include "host/natives/cam.h"
+#include "host/natives/entity.h"
+#include "host/natives/streaming.h"
+#include "host/natives/weapon.h"
 #include "host/host_api.h"
 #include "host/platform.h"
 

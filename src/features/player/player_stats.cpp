@@ -4,8 +4,16 @@
 
 #include "features/peds/spawning.h"
 #include "features/player/player.h"
-#include "features/player/player_natives.h"
-#include "host/game.h"
+#include "host/natives/attribute.h"
+#include "host/natives/decorator.h"
+#include "host/natives/entity.h"
+#include "host/natives/fire.h"
+#include "host/natives/misc.h"
+#include "host/natives/money.h"
+#include "host/natives/object.h"
+#include "host/natives/ped.h"
+#include "host/natives/player.h"
+#include "host/natives/streaming.h"
 
 bool PlayerStatsSwitch = false;
 std::int32_t PlayerHealthLevel = 0;

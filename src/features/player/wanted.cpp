@@ -1,7 +1,7 @@
 #include "features/player/wanted.h"
 
-#include "features/player/player_natives.h"
-#include "host/game.h"
+#include "host/natives/law.h"
+#include "host/natives/player.h"
 #include "menu/rows.h"
 #include "settings/ini.h"
 #include "settings/layout.h"

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "features/teleport/teleport.h"
-#include "features/teleport/teleport_natives.h"
-#include "host/game.h"
+#include "host/natives/cam.h"
+#include "host/natives/entity.h"
+#include "host/natives/pad.h"
+#include "host/natives/ped.h"
+#include "host/natives/player.h"
 #include "host/host_api.h"
 #include "menu/menu_state.h"
 #include "menu/text.h"

@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "features/teleport/locations.h"
-#include "features/teleport/teleport_natives.h"
-#include "host/game.h"
+#include "host/natives/entity.h"
+#include "host/natives/map.h"
+#include "host/natives/misc.h"
+#include "host/natives/ped.h"
+#include "host/natives/player.h"
+#include "host/natives/vehicle.h"
+#include "host/transition.h"
 #include "host/host_api.h"
 #include "host/keys.h"
 #include "host/random.h"

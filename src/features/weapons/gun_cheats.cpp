@@ -4,11 +4,14 @@
 #include <limits>
 
 #include "features/peds/spawning.h"
-#include "features/player/player_natives.h"
-#include "features/weapons/weapon_natives.h"
+#include "host/natives/entity.h"
+#include "host/natives/fire.h"
+#include "host/natives/misc.h"
+#include "host/natives/pad.h"
+#include "host/natives/ped.h"
+#include "host/natives/player.h"
+#include "host/natives/weapon.h"
 #include "features/weapons/weapons.h"
-#include "host/game.h"
-#include "menu/menu_natives.h"
 #include "menu/text.h"
 
 bool LightningAmmo = false;

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "catalogue/weapons.h"
-#include "features/player/player_natives.h"
-#include "features/weapons/weapon_natives.h"
-#include "host/game.h"
+#include "host/natives/entity.h"
+#include "host/natives/misc.h"
+#include "host/natives/ped.h"
+#include "host/natives/player.h"
+#include "host/natives/unlock.h"
+#include "host/natives/weapon.h"
 #include "menu/rows.h"
 #include "menu/text.h"
 #include "settings/ini.h"

@@ -1,0 +1,47 @@
+#pragma once
+// The game's ENTITY natives (existence, position, heading, forces, health, loot
+// state), one thin wrapper each.
+#include <cstdint>
+
+#include "host/natives.h"
+
+inline bool DoesEntityExist(Entity entity) { return NativeInvoke<bool>(0xD42BD6EB2E0F1677, entity); }
+inline Vector3 EntityCoords(Entity entity, int alive, int realCoords) {
+    return NativeInvoke<Vector3>(0xA86D5F069399F44D, entity, alive, realCoords);
+}
+inline void SetEntityVisible(Entity entity, int on) { NativeInvoke<void>(0x1794B4FCC84D812F, entity, on); }
+inline float EntityHeading(Entity entity) { return NativeInvoke<float>(0xC230DD956E2F5507, entity); }
+// The world point at an offset in the entity's own frame (y ahead, x to its right, z up).
+inline Vector3 OffsetFromEntityInWorldCoords(Entity entity, float x, float y, float z) {
+    return NativeInvoke<Vector3>(0x1899F328B0E12848, entity, x, y, z);
+}
+inline void ApplyForceToEntity(Entity entity, int flags, float x, float y, float z, float offX, float offY, float offZ,
+                               int bone, int directionRelative, int ignoreUp, int forceRelative, int p12, int p13) {
+    NativeInvoke<void>(0xF15E8F5D333F09C4, entity, flags, x, y, z, offX, offY, offZ, bone, directionRelative, ignoreUp,
+                       forceRelative, p12, p13);
+}
+inline void SetEntityCoords(Entity entity, float x, float y, float z, int keepX, int keepY, int keepZ, int clearArea) {
+    NativeInvoke<void>(0x06843DA7060A026B, entity, x, y, z, keepX, keepY, keepZ, clearArea);
+}
+inline std::uint64_t FullyLootedState(Entity entity) {
+    // The whole slot: a value with only its upper half set still counts.
+    return NativeInvoke<std::uint64_t>(0x8DE41E9902E85756, static_cast<std::int64_t>(entity));
+}
+inline bool HasBeenDamagedBy(Entity entity, Entity by, std::int64_t p2, std::int64_t p3) {
+    return NativeInvoke<bool>(0x7B6E7BEC1143AC86, static_cast<std::int64_t>(entity), static_cast<std::int64_t>(by), p2,
+                              p3);
+}
+inline void ClearLastDamageEntity(Entity entity) { NativeInvoke<void>(0xBB19AC7D4DCEFD0F, entity); }
+inline void SetFullyLooted(Entity entity, std::int64_t looted) {
+    NativeInvoke<void>(0x6BCF5F3D8FFE988D, static_cast<std::int64_t>(entity), looted);
+}
+inline void SetEntityHealth(Entity entity, int health, Entity killer) {
+    NativeInvoke<void>(0xAC2767ED8BDFAB15, entity, health, killer);
+}
+inline void SetEntityCoordsNoOffset(Entity entity, float x, float y, float z, int keepX, int keepY, int keepZ) {
+    NativeInvoke<void>(0x239A3351AC1DA385, entity, x, y, z, keepX, keepY, keepZ);
+}
+inline void SetEntityVelocity(Entity entity, float x, float y, float z) {
+    NativeInvoke<void>(0x1C99BB7B6E96D16F, entity, x, y, z);
+}
+inline bool IsEntityAPed(Entity entity) { return NativeInvoke<bool>(0xCF8176912DDA4EA5, entity); }

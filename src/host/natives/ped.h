@@ -1,0 +1,38 @@
+#pragma once
+// The game's PED natives (peds: state, appearance, gear and mounts), one thin wrapper each.
+#include "host/natives.h"
+
+inline Ped CreatePed(Hash model, float x, float y, float z, float heading, int network, int scriptHost, int p7,
+                     int p8) {
+    return NativeInvoke<Ped>(0xD49F9B0955C367DE, model, x, y, z, heading, network, scriptHost, p7, p8);
+}
+inline void SetPedCanRagdoll(Ped ped, int on) { NativeInvoke<void>(0xB128377056A54E2A, ped, on); }
+inline void SetPedScale(Ped ped, float scale) { NativeInvoke<void>(0x25ACFC650B65C538, ped, scale); }
+inline void UpdatePedVariation(Ped ped, int p1, int p2, int p3, int p4, int p5) {
+    NativeInvoke<void>(0xCC8CA3E88256E58F, ped, p1, p2, p3, p4, p5);
+}
+inline void SetOutfitPreset(Ped ped, int preset, int p2) { NativeInvoke<void>(0x77FF8D35EEC6BBC4, ped, preset, p2); }
+inline bool IsPedOnFoot(Ped ped) { return NativeInvoke<bool>(0x01FEE67DB37F59B2, ped); }
+inline bool IsPedOnMount(Ped ped) { return NativeInvoke<bool>(0x460BC76A0E10655E, ped); }
+inline Ped MountOf(Ped ped) { return NativeInvoke<Ped>(0xE7E11B8DCBED1058, ped); }
+inline bool IsPedInAnyVehicle(Ped ped, int atGetIn) { return NativeInvoke<bool>(0x997ABD671D25CA0B, ped, atGetIn); }
+inline Vehicle VehiclePedIsUsing(Ped ped) { return NativeInvoke<Vehicle>(0x6094AD011A2EA87D, ped); }
+inline void SetScent(Player player, float multiplier) { NativeInvoke<void>(0x01B21B81865E2A1F, player, multiplier); }
+inline bool IsPedJumping(Ped ped) { return NativeInvoke<bool>(0xCEDABC5900A0BF97, ped); }
+inline bool IsPedHuman(Ped ped) { return NativeInvoke<bool>(0xB980061DA992779D, ped); }
+inline int PedType(Ped ped) { return NativeInvoke<int>(0xFF059E1E4C01E63C, ped); }
+inline void ClearPedBloodDamageByZone(Ped ped, int p1) { NativeInvoke<void>(0x56E3B78C5408D9F4, ped, p1); }
+inline void ClearPedEnvDirt(Ped ped) { NativeInvoke<void>(0x6585D955A68452A5, ped); }
+inline void ClearPedFacialBlood(Ped ped, int p1) { NativeInvoke<void>(0x7F5D88333EE8A86F, ped, p1); }
+inline void KnockOffPedProp(Ped ped, int p1, int p2, int p3, int p4) {
+    NativeInvoke<void>(0x6FD7816A36615F48, ped, p1, p2, p3, p4);
+}
+inline void RemoveGearCategory(Ped ped, Hash category, int p2) { NativeInvoke<void>(0xD710A5007C2AC539, ped, category, p2); }
+inline bool IsGearCategoryWorn(Ped ped, Hash category) { return NativeInvoke<bool>(0xFB4891BD7578CDC1, ped, category); }
+inline void ApplyShopItem(Ped ped, Hash item, int immediately, int mp, int p4) {
+    NativeInvoke<void>(0xD3A7B003ED343FD9, ped, item, immediately, mp, p4);
+}
+inline bool IsPedShooting(Ped ped) { return NativeInvoke<bool>(0x34616828CD07F1A1, ped); }
+inline Vector3 PedBoneCoords(Ped ped, int bone, float offX, float offY, float offZ) {
+    return NativeInvoke<Vector3>(0x17C07FC640E86B4E, ped, bone, offX, offY, offZ);
+}
