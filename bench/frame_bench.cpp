@@ -14,24 +14,19 @@
 #include "features/teleport/teleport.h"
 #include "features/weapons/weapons.h"
 #include "flat_host.h"
+#include "host/composition.h"
 #include "host/main_loop.h"
 #include "menu/drawing.h"
 #include "menu/menu_state.h"
+#include "menu/pages.h"
 #include "settings/ini.h"
 #include "settings/layout.h"
-#include "settings/load.h"
 #include "temp_folder.h"
 
 namespace {
 
-// One pass of the main loop.
-void Frame() {
-    DrawMenu();
-    FeatureTick();
-    MenuTick();
-    scriptWait(0);
-    PollSettings();
-}
+// One pass of the main loop, as the trainer's own loop runs it.
+void Frame() { MainLoopPass(); }
 
 // A game folder whose settings file switches every stored toggle on.
 void WriteEverythingOn(const TempFolder& folder) {

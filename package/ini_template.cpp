@@ -99,7 +99,8 @@ std::string SettingsFileTemplate(const char* version) {
             out += '\n';
         }
     }
-    for (const ColourSection& c : AllColourSections()) {
+    for (const ColourId id : kColourLoadOrder) {
+        const ColourSection& c = kColourSections[id];
         out += "\n[";
         out += c.section;
         out += "]\n; Menu colour, each part 0 to 255; written by \"Save Settings\".\n";

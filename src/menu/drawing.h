@@ -2,6 +2,10 @@
 // The parts of the open menu that belong to no row, and the menu's look.
 #include <cstdint>
 
+#include "menu/style.h"
+#include "settings/binding.h"
+#include "settings/layout.h"
+
 struct MenuColour {
     std::int32_t Red = 0;
     std::int32_t Green = 0;
@@ -9,23 +13,25 @@ struct MenuColour {
     std::int32_t Opacity = 0;
 };
 
-extern MenuColour TitleBoxColour;
-extern MenuColour BackgroundColour;
-extern MenuColour MainTextColour;
-extern MenuColour SubtitleTextColour;
-extern MenuColour SelectedTextColour;
-extern MenuColour OptionBreakColour;
-extern MenuColour ScrollerColour;
-extern MenuColour SubtitleBoxColour;
-extern MenuColour OptionCountBoxColour;
+// The nine colours, by ColourId, starting at the layout's defaults.
+extern MenuColour Colours[ColourCount];
+inline MenuColour& TitleBoxColour = Colours[colour::TitleBox];
+inline MenuColour& SubtitleBoxColour = Colours[colour::SubtitleBox];
+inline MenuColour& SubtitleTextColour = Colours[colour::SubtitleText];
+inline MenuColour& BackgroundColour = Colours[colour::Background];
+inline MenuColour& MainTextColour = Colours[colour::MainText];
+inline MenuColour& SelectedTextColour = Colours[colour::SelectedText];
+inline MenuColour& ScrollerColour = Colours[colour::Scroller];
+inline MenuColour& OptionBreakColour = Colours[colour::OptionBreak];
+inline MenuColour& OptionCountBoxColour = Colours[colour::OptionCountBox];
 extern float PosX;
 extern float PosY;
 
-inline constexpr std::uint32_t kVisibleRows = 11;
-inline constexpr float kRowHeight = 0.035f;
+inline constexpr Binding MenuPositionXBinding{settings::MenuPositionX, PosX};
+inline constexpr Binding MenuPositionYBinding{settings::MenuPositionY, PosY};
 
-// Reads the nine colours and the position from the settings file.
-void LoadMenuSettings();
+// Reads the nine colours from the settings file: all 36 keys before any colour changes.
+void LoadMenuColours();
 
 void DrawMenu();
 void DrawMenuFrame();

@@ -5,9 +5,9 @@
 #include "host/natives/cam.h"
 #include "host/natives/hud.h"
 #include "host/natives/pad.h"
+#include "menu/page_table.h"
 #include "menu/pages.h"
 #include "menu/text.h"
-#include "settings/ini.h"
 #include "settings/layout.h"
 
 float RowY = 0.0f;
@@ -21,7 +21,7 @@ std::uint32_t MenuLevel = 0;
 SubmenuId SubmenuStack[kStackSize] = {};
 std::uint32_t OptionStack[kStackSize] = {};
 SubmenuId PendingSubmenu = Closed;
-std::uint32_t OpenKey = 114;  // F3 until the settings file is first read
+std::uint32_t OpenKey = DefaultHotkey(settings::OpenCloseTrainer);  // until the settings file is first read
 std::int32_t HeldDirection = 0;
 std::uint64_t RepeatAt = 0;
 
@@ -204,8 +204,4 @@ void MenuTick() {
         PendingSubmenu = Closed;
     }
     MenuNavigation();
-}
-
-void ReadOpenKey() {
-    OpenKey = IniReader(SettingsPath).ReadHotkey(settings::OpenCloseTrainer);
 }

@@ -83,5 +83,3 @@ void SuppressGameControls();
 // and up, down, back and close.
 void MenuNavigation();
 void MenuTick();
-// Re-reads "Open/Close Trainer" from the settings file.
-void ReadOpenKey();

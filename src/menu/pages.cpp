@@ -1,11 +1,7 @@
 #include "menu/pages.h"
 
-#include "features/player/player.h"
-#include "features/player/wanted.h"
-#include "features/teleport/teleport.h"
-#include "features/weapons/weapons.h"
 #include "host/transition.h"
-#include "host/host_api.h"
+#include "menu/page_table.h"
 #include "menu/rows.h"
 #include "menu/text.h"
 #include "settings/ini.h"
@@ -14,48 +10,20 @@
 MenuColour* EditedColour = nullptr;
 
 namespace {
-
-constexpr const char* kSubtitles[SubmenuCount] = {
-    "",                     "By Quennick",      "Settings",         "Menu Colours",     "Colour Options",
-    "Player Options",       "Movement Style",   "Change Model",     "Wanted Options",   "Player Horse Options",
-    "Spawn Horses",         "Weapon Options",   "Weapons",          "Ammo",             "Teleport Options",
-    "Locations",            "World Options",    "Scenarios",        "Animation Options", "Play Emotes",
-    "Animations",           "Ped Options",      "Select ped",       "Vehicle Options",  "Bodyguard Options",
-    "Spawn Bodyguard",      "Bodyguard Weapon", "Screen FX",
-};
-
-// Pages whose area is not built yet show their subtitle alone.
-void SubtitleOnlyPage() { Subtitle(PageSubtitle(CurrentSubmenu)); }
-
-using PageFn = void (*)();
-constexpr PageFn kPages[SubmenuCount] = {
-    nullptr,           MainMenuPage,      SettingsPage,      MenuColoursPage,   ColourOptionsPage,
-    PlayerOptionsPage, SubtitleOnlyPage,  SubtitleOnlyPage,  WantedOptionsPage, SubtitleOnlyPage,
-    SubtitleOnlyPage,  WeaponOptionsPage, WeaponsPage,       AmmoPage,          TeleportOptionsPage,
-    LocationsPage,     SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,
-    SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,
-    SubtitleOnlyPage,  SubtitleOnlyPage,  SubtitleOnlyPage,
-};
-
-// The colour sections in the order "Save Settings" writes them.
-struct SavedColour {
-    const char* section;
-    const MenuColour& colour;
-};
-const SavedColour kSaveOrder[] = {
-    {"Title Box Background", TitleBoxColour}, {"Background", BackgroundColour},
-    {"Main Text", MainTextColour},            {"Selected Text", SelectedTextColour},
-    {"Scroller", ScrollerColour},             {"Option Break", OptionBreakColour},
-    {"Subtitle Text", SubtitleTextColour},    {"Subtitle Box", SubtitleBoxColour},
-    {"Option Count Box", OptionCountBoxColour},
-};
-
+constinit const PageTable* Pages = nullptr;
 }  // namespace
 
-const char* PageSubtitle(SubmenuId id) { return id > Closed && id < SubmenuCount ? kSubtitles[id] : ""; }
+void UsePageTable(const PageTable& table) { Pages = &table; }
+
+const char* PageSubtitle(SubmenuId id) {
+    return Pages != nullptr && id > Closed && id < SubmenuCount ? (*Pages)[id].subtitle : "";
+}
 
 void RunCurrentPage() {
-    if (CurrentSubmenu > Closed && CurrentSubmenu < SubmenuCount) kPages[CurrentSubmenu]();
+    if (Pages == nullptr || CurrentSubmenu <= Closed || CurrentSubmenu >= SubmenuCount) return;
+    const PageEntry& entry = (*Pages)[CurrentSubmenu];
+    if (entry.page != nullptr) entry.page();
+    else Subtitle(entry.subtitle);
 }
 
 void MainMenuPage() {
@@ -83,15 +51,7 @@ void SettingsPage() {
 
 void MenuColoursPage() {
     Subtitle("Menu Colours");
-    ColourOption("Title Box", &TitleBoxColour);
-    ColourOption("Subtitle Box", &SubtitleBoxColour);
-    ColourOption("Subtitle Text", &SubtitleTextColour);
-    ColourOption("Background", &BackgroundColour);
-    ColourOption("Main Text", &MainTextColour);
-    ColourOption("Selected Text", &SelectedTextColour);
-    ColourOption("Scroller", &ScrollerColour);
-    ColourOption("Option Break", &OptionBreakColour);
-    ColourOption("Option Count Box", &OptionCountBoxColour);
+    for (std::size_t id = 0; id < ColourCount; ++id) ColourOption(kColourSections[id].row, &Colours[id]);
 }
 
 void ColourOptionsPage() {
@@ -113,19 +73,20 @@ void ColourOption(const char* label, MenuColour* colour) {
 
 void SaveMenuSettings() {
     const IniWriter writer(SettingsPath);
-    for (const SavedColour& c : kSaveOrder) {
-        writer.WriteInt(c.section, "Red", c.colour.Red);
-        writer.WriteInt(c.section, "Green", c.colour.Green);
-        writer.WriteInt(c.section, "Blue", c.colour.Blue);
-        writer.WriteInt(c.section, "Opacity", c.colour.Opacity);
+    for (const ColourId id : kColourSaveOrder) {
+        const char* section = kColourSections[id].section;
+        writer.WriteInt(section, "Red", Colours[id].Red);
+        writer.WriteInt(section, "Green", Colours[id].Green);
+        writer.WriteInt(section, "Blue", Colours[id].Blue);
+        writer.WriteInt(section, "Opacity", Colours[id].Opacity);
     }
-    writer.Write(settings::MenuPositionX, PosX);
-    writer.Write(settings::MenuPositionY, PosY);
+    MenuPositionXBinding.Save();
+    MenuPositionYBinding.Save();
     Notify("~italic~~t8~Menu Settings Saved!");
 }
 
 void FixMissionMarkers() {
-    BeginScreenTransition("Fixing Mission Markers");
-    scriptWait(kTransitionMs);
-    EndScreenTransition();
+    ScreenTransition("Fixing Mission Markers", [] {});
 }
+
+void ReadOpenKey() { OpenKeyBinding.Load(); }

@@ -15,6 +15,7 @@
 #include "menu/text.h"
 
 namespace {
+using namespace style;
 
 std::uint32_t FirstVisibleRow() { return CurrentOption > kVisibleRows ? CurrentOption - (kVisibleRows - 1) : 1; }
 
@@ -46,7 +47,7 @@ void DrawValueStyle() {
 
 void DrawRowSprite(const char* dictionary, const char* name, float width, float height) {
     const MenuColour& c = IsCurrentRow() ? SelectedTextColour : MainTextColour;
-    DrawSpriteTexture(dictionary, name, PosX + 0.21f, RowY + PosY + 0.01f, width, height, 0.0f, c.Red, c.Green, c.Blue,
+    DrawSpriteTexture(dictionary, name, PosX + kRowSpriteX, RowY + PosY + kRowSpriteDrop, width, height, 0.0f, c.Red, c.Green, c.Blue,
                       255);
 }
 
@@ -84,13 +85,13 @@ std::int32_t TypedInteger(float typed) {
 void Subtitle(const char* text) {
     ResetTextStyle();
     SetTextCentred(true);
-    SetTextScale(0.0f, 0.37f);
+    SetTextScale(0.0f, kSubtitleScale);
     SetTextColour(SubtitleTextColour);
-    DrawText(text, PosX + 0.1f, PosY + 0.078f);
+    DrawText(text, PosX + kCentreX, PosY + kSubtitleTextY);
 }
 
 void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
-    if (!CountRow(0.075f)) return;
+    if (!CountRow(kOptionTop)) return;
     ResetTextStyle();
     SetTextColour(MainTextColour);
     if (IsCurrentRow()) {
@@ -101,9 +102,9 @@ void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
             if (target != kNoTarget) PendingSubmenu = target;
         }
     }
-    if (target != kNoTarget) DrawRowSprite("menu_textures", "selection_arrow_right", 0.008f, 0.018f);
-    SetTextScale(0.0f, 0.314f);
-    DrawText(label, PosX - 0.02f, RowY + PosY);
+    if (target != kNoTarget) DrawRowSprite("menu_textures", "selection_arrow_right", kArrowWidth, kArrowHeight);
+    SetTextScale(0.0f, kLabelScale);
+    DrawText(label, PosX + kLabelX, RowY + PosY);
 }
 
 void SubmenuOption(const char* label, SubmenuId target) { Option(label, &OptionPressed, [] {}, target); }
@@ -115,8 +116,8 @@ void ToggleOption(const char* label, bool* value, Action action) {
         action();
     }
     if (!RowVisible()) return;
-    DrawRowSprite("scoretimer_textures", *value ? "scoretimer_generic_tick" : "scoretimer_generic_cross", 0.015f,
-                  0.025f);
+    DrawRowSprite("scoretimer_textures", *value ? "scoretimer_generic_tick" : "scoretimer_generic_cross", kTickWidth,
+                  kTickHeight);
 }
 
 void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::int32_t max, std::int32_t step,
@@ -139,7 +140,7 @@ void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::in
             action();
         }
     }
-    DrawIntValue(*value, PosX + 0.175f, RowY + PosY);
+    DrawIntValue(*value, PosX + kValueX, RowY + PosY);
 }
 
 void FloatOption(const char* label, float* value, float min, float max, float step, Action action) {
@@ -161,7 +162,7 @@ void FloatOption(const char* label, float* value, float min, float max, float st
             action();
         }
     }
-    DrawFloatValue(*value, PosX + 0.175f, RowY + PosY);
+    DrawFloatValue(*value, PosX + kValueX, RowY + PosY);
 }
 
 void ListOption(const char* label, const char* current, std::int32_t* index, std::int32_t highest, Action action) {
@@ -177,11 +178,27 @@ void ListOption(const char* label, const char* current, std::int32_t* index, std
             *index = *index > 0 ? *index - 1 : 0;
         }
     }
-    DrawTextValue(current, PosX + 0.175f, RowY + PosY);
+    DrawTextValue(current, PosX + kValueX, RowY + PosY);
+}
+
+void ToggleOption(const char* label, const Binding& stored, Action action) {
+    ToggleOption(label, stored.boolVariable(), [&] {
+        action();
+        stored.Save();
+    });
+}
+
+void FloatOption(const char* label, const Binding& stored, float min, float max, float step) {
+    FloatOption(label, stored.floatVariable(), min, max, step, [&] { stored.Save(); });
+}
+
+bool ChosenOption(const char* label) {
+    ValueRowStart(label);
+    return IsCurrentRow() && OptionPressed;
 }
 
 void BreakOption(const char* label) {
-    if (!CountRow(0.07f)) return;
+    if (!CountRow(kBreakTop)) return;
     ResetTextStyle();
     SetTextCentred(true);
     SetTextColour(OptionBreakColour);
@@ -192,27 +209,27 @@ void BreakOption(const char* label) {
             if (CurrentOption < OptionCount) MoveDown(); else WrapToFirst();
         }
     }
-    SetTextScale(0.0f, 0.32f);
+    SetTextScale(0.0f, kBreakScale);
     char text[256];
     std::snprintf(text, sizeof text, "~italic~%s", label);
-    DrawTitleText(text, PosX + 0.1f, RowY + PosY + 0.005f);
+    DrawTitleText(text, PosX + kCentreX, RowY + PosY + kBreakTextDrop);
 }
 
 void TeleportOption(const char* label, float x, float y, float z) {
     ValueRowStart(label);
     if (!IsCurrentRow() || !OptionPressed) return;
     if (IsPedOnFoot(PlayerPed())) {
-        BeginScreenTransition(label);
-        SetEntityCoords(PlayerPed(), x, y, z, 0, 0, 0, 1);
-        SetEntityCoords(VehiclePedIsUsing(PlayerPed()), x, y, z, 0, 0, 0, 1);
-    } else {
-        if (IsPedOnMount(PlayerPed()) || IsPedInAnyVehicle(PlayerPed(), 1))
-            SetVehicleCanBreak(VehiclePedIsUsing(PlayerPed()), 0);
-        SetVehicleOnGroundProperly(VehiclePedIsUsing(PlayerPed()), 1.0f);
-        BeginScreenTransition(label);
+        ScreenTransition(label, [&] {
+            SetEntityCoords(PlayerPed(), x, y, z, 0, 0, 0, 1);
+            SetEntityCoords(VehiclePedIsUsing(PlayerPed()), x, y, z, 0, 0, 0, 1);
+        });
+        return;
+    }
+    if (IsPedOnMount(PlayerPed()) || IsPedInAnyVehicle(PlayerPed(), 1))
+        SetVehicleCanBreak(VehiclePedIsUsing(PlayerPed()), 0);
+    SetVehicleOnGroundProperly(VehiclePedIsUsing(PlayerPed()), 1.0f);
+    ScreenTransition(label, [&] {
         SetEntityCoords(MountOf(PlayerPed()), x, y, z, 0, 0, 0, 1);
         SetEntityCoords(VehiclePedIsUsing(PlayerPed()), x, y, z, 0, 0, 0, 1);
-    }
-    scriptWait(kTransitionMs);
-    EndScreenTransition();
+    });
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "menu/menu_state.h"
+#include "settings/binding.h"
 
 // A row's action: a callable taking no arguments, borrowed for the length of
 // the row call (so declaring rows allocates nothing).
@@ -42,6 +43,12 @@ void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::in
 void FloatOption(const char* label, float* value, float min, float max, float step, Action action);
 void ListOption(const char* label, const char* current, std::int32_t* index, std::int32_t highest, Action action);
 void BreakOption(const char* label);
+// Stored rows: change the bound variable, run the action, then write the key.
+void ToggleOption(const char* label, const Binding& stored, Action action = {});
+void FloatOption(const char* label, const Binding& stored, float min, float max, float step);
+// A plain row whose press the caller acts on: true in the frame it is chosen.
+// Rows made from table entries use it to hand their entry to the action.
+bool ChosenOption(const char* label);
 void TeleportOption(const char* label, float x, float y, float z);
 
 // Whether the row just counted falls in the visible window.

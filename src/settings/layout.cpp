@@ -17,11 +17,6 @@ constexpr Setting kAll[] = {
     OpenCloseTrainer, TeleportToWaypoint, NoClip, WorldChanges, PlayNearestScenario, StopNearestScenario,
     MenuPositionX, MenuPositionY,
 };
-constexpr ColourSection kColours[] = {
-    kTitleBoxColour,  kBackgroundColour,  kMainTextColour,       kSelectedTextColour,  kScrollerColour,
-    kOptionBreakColour, kSubtitleBoxColour, kOptionCountBoxColour, kSubtitleTextColour,
-};
 }  // namespace
 
 std::span<const Setting> AllSettings() { return kAll; }
-std::span<const ColourSection> AllColourSections() { return kColours; }

@@ -43,6 +43,13 @@ constexpr Setting HotkeySetting(const char* sec, const char* key, const char* de
     return {SettingKind::Hotkey, sec, key, false, 0.0f, 0, def, help};
 }
 
+// The key code a hotkey's default text names (the defaults are plain decimal).
+constexpr std::uint32_t DefaultHotkey(const Setting& s) {
+    std::uint32_t code = 0;
+    for (const char* c = s.textDefault; *c >= '0' && *c <= '9'; ++c) code = code * 10 + static_cast<std::uint32_t>(*c - '0');
+    return code;
+}
+
 namespace settings {
 // Toggles
 inline constexpr Setting HorseGodMode = BoolSetting(section::Toggles, "Horse : God Mode", false, "Your horse takes no damage.");
@@ -115,22 +122,40 @@ inline constexpr Setting MenuPositionX = FloatSetting(section::MenuPosition, "Po
 inline constexpr Setting MenuPositionY = FloatSetting(section::MenuPosition, "Position Y", 0.04f, "Menu offset from the top, 0 to 1.");
 }  // namespace settings
 
-// The nine colour sections, each with "Red", "Green", "Blue" and "Opacity" (0 to 255).
+// The nine colour sections, each with "Red", "Green", "Blue" and "Opacity" (0 to 255),
+// in the order of the rows of the "Menu Colours" page.
 struct ColourSection {
     const char* section;
+    const char* row;  // the row of "Menu Colours" that edits it
     std::int32_t red, green, blue, opacity;
 };
-inline constexpr ColourSection kTitleBoxColour{"Title Box Background", 0, 0, 0, 255};
-inline constexpr ColourSection kBackgroundColour{"Background", 0, 0, 0, 150};
-inline constexpr ColourSection kMainTextColour{"Main Text", 255, 255, 255, 255};
-inline constexpr ColourSection kSelectedTextColour{"Selected Text", 0, 0, 0, 255};
-inline constexpr ColourSection kScrollerColour{"Scroller", 255, 255, 255, 255};
-inline constexpr ColourSection kOptionBreakColour{"Option Break", 255, 255, 255, 240};
-inline constexpr ColourSection kSubtitleBoxColour{"Subtitle Box", 255, 0, 0, 255};
-inline constexpr ColourSection kOptionCountBoxColour{"Option Count Box", 0, 0, 0, 255};
-inline constexpr ColourSection kSubtitleTextColour{"Subtitle Text", 255, 255, 255, 255};
+namespace colour {
+enum Id : std::uint8_t {
+    TitleBox, SubtitleBox, SubtitleText, Background, MainText, SelectedText, Scroller, OptionBreak, OptionCountBox,
+    Count
+};
+}  // namespace colour
+using ColourId = colour::Id;
+inline constexpr std::size_t ColourCount = colour::Count;
+inline constexpr ColourSection kColourSections[ColourCount] = {
+    {"Title Box Background", "Title Box", 0, 0, 0, 255},
+    {"Subtitle Box", "Subtitle Box", 255, 0, 0, 255},
+    {"Subtitle Text", "Subtitle Text", 255, 255, 255, 255},
+    {"Background", "Background", 0, 0, 0, 150},
+    {"Main Text", "Main Text", 255, 255, 255, 255},
+    {"Selected Text", "Selected Text", 0, 0, 0, 255},
+    {"Scroller", "Scroller", 255, 255, 255, 255},
+    {"Option Break", "Option Break", 255, 255, 255, 240},
+    {"Option Count Box", "Option Count Box", 0, 0, 0, 255},
+};
+// The order they are read in at load (and listed in the packaged file)...
+inline constexpr ColourId kColourLoadOrder[ColourCount] = {
+    colour::TitleBox, colour::Background, colour::MainText, colour::SelectedText, colour::Scroller, colour::OptionBreak, colour::SubtitleBox, colour::OptionCountBox, colour::SubtitleText,
+};
+// ...and the order "Save Settings" writes them in.
+inline constexpr ColourId kColourSaveOrder[ColourCount] = {
+    colour::TitleBox, colour::Background, colour::MainText, colour::SelectedText, colour::Scroller, colour::OptionBreak, colour::SubtitleText, colour::SubtitleBox, colour::OptionCountBox,
+};
 
 // Every key of the file but the colours, section by section.
 std::span<const Setting> AllSettings();
-// The colour sections in the order the menu draws with them.
-std::span<const ColourSection> AllColourSections();

@@ -39,8 +39,8 @@ TEST_F(SettingsTemplateTest, EveryKeyReadsBackAsItsDefault) {
 }
 
 TEST_F(SettingsTemplateTest, EveryColourSectionReadsBackAsItsDefault) {
-    ASSERT_EQ(AllColourSections().size(), 9u);
-    for (const ColourSection& c : AllColourSections()) {
+    for (const ColourId id : kColourLoadOrder) {
+        const ColourSection& c = kColourSections[id];
         SCOPED_TRACE(c.section);
         EXPECT_EQ(reader.ReadInt(c.section, "Red", -1), c.red);
         EXPECT_EQ(reader.ReadInt(c.section, "Green", -1), c.green);

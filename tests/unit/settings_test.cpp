@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "host/main_loop.h"
+#include "host/composition.h"
 #include "menu/menu_state.h"
 #include "settings/file_watch.h"
 #include "settings/ini.h"
@@ -111,7 +111,7 @@ TEST(Layout, FreshRunGivesEveryDefault) {
                 break;
         }
     }
-    for (const ColourSection& c : AllColourSections())
+    for (const ColourSection& c : kColourSections)
         EXPECT_EQ(reader.ReadInt(c.section, "Opacity", c.opacity), c.opacity) << c.section;
 }
 
@@ -122,7 +122,6 @@ TEST(Layout, KeysAreUniqueAndHotkeysDefaultToTheirKeys) {
         for (char& ch : id) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_TRUE(seen.insert(id).second) << id;
     }
-    EXPECT_EQ(AllColourSections().size(), 9u);
     const struct {
         const Setting& key;
         std::uint32_t code;

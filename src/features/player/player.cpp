@@ -39,9 +39,6 @@ Player PagePlayer = 0;
 
 namespace {
 
-constinit const IniReader PlayerReader(SettingsPath);
-constinit const IniWriter PlayerWriter(SettingsPath);
-
 constexpr int kCores = 3;
 constexpr int kCoreFull = 100;
 constexpr int kWorldPedCapacity = 255;
@@ -49,44 +46,10 @@ constexpr int kSkinnablePedType = 28;
 constexpr float kRagdollSpeed = 5.0f;  // pushes this strong would knock the player over
 constexpr Hash kSprintControl = 0xF84FA74F;
 
-// The switches stored in "Toggles", with the variable each fills.
-struct StoredToggle {
-    const Setting& setting;
-    bool* value;
-};
-const StoredToggle kToggles[] = {
-    {settings::PlayerGodMode, &PlayerGodMode},
-    {settings::PlayerInfiniteStamina, &PlayerInfiniteStamina},
-    {settings::PlayerInfiniteDeadEye, &InfiniteDeadEye},
-    {settings::PlayerClearDeadEye, &ClearDeadEye},
-    {settings::PlayerInfiniteCores, &PlayerInfiniteCores},
-    {settings::PlayerSuperJump, &PlayerSuperJump},
-    {settings::PlayerNoRagdoll, &PlayerNoRagdoll},
-    {settings::PlayerNoiseless, &Noiseless},
-    {settings::PlayerAutoClean, &PlayerAutoClean},
-    {settings::PlayerIgnoredByEveryone, &EveryoneIgnore},
-    {settings::PlayerInfiniteEagleEye, &InfiniteEagleEye},
-    {settings::PlayerNoScent, &NoScent},
-    {settings::PlayerFastSkin, &FastSkin},
-    {settings::PlayerFastLoot, &FastLoot},
-    {settings::PlayerInfiniteFastSkin, &InfiniteFastSkin},
-    {settings::PlayerInfiniteFastLoot, &InfiniteFastLoot},
-};
-struct StoredFloat {
-    const Setting& setting;
-    float* value;
-};
-const StoredFloat kFloats[] = {
-    {settings::PlayerHealthRecharge, &HealthRechargeMultiplier},
-    {settings::PlayerWalkSpeed, &WalkSpeedModifier},
-    {settings::PlayerRunSprintSpeed, &RunSpeedModifier},
-    {settings::PlayerScale, &PlayerScale},
-};
-
-template <const Setting& S, std::int32_t& V>
+template <const Binding& Level>
 void SaveLevel() {
     // The file's switch decides whether levels are kept at all.
-    if (PlayerStatsSwitch) PlayerWriter.Write(S, V);
+    if (PlayerStatsSwitch) Level.Save();
 }
 
 void StatisticsHint() {
@@ -95,19 +58,13 @@ void StatisticsHint() {
 
 }  // namespace
 
-void LoadPlayerSettings() {
-    for (const StoredToggle& t : kToggles) LoadSetting(PlayerReader, t.setting, *t.value);
-    for (const StoredFloat& f : kFloats) LoadSetting(PlayerReader, f.setting, *f.value);
-}
-
 void RefreshPlayerStats() {
-    namespace st = settings;
-    LoadSetting(PlayerReader, st::SavePlayerStats, PlayerStatsSwitch);
+    StoredSavePlayerStats.Load();
     if (!PlayerStatsSwitch) return;
-    LoadSetting(PlayerReader, st::PlayerHealthLevel, PlayerHealthLevel);
-    LoadSetting(PlayerReader, st::PlayerStaminaLevel, PlayerStaminaLevel);
-    LoadSetting(PlayerReader, st::PlayerDeadEyeLevel, PlayerDeadEyeLevel);
-    LoadSetting(PlayerReader, st::PlayerDeadEyeAbilityLevel, DeadEyeAbilityLevel);
+    StoredPlayerHealthLevel.Load();
+    StoredPlayerStaminaLevel.Load();
+    StoredPlayerDeadEyeLevel.Load();
+    StoredPlayerDeadEyeAbilityLevel.Load();
 }
 
 void PlayerTick() {
@@ -228,19 +185,17 @@ void ClampOverpowersTime() {
 }
 
 void PlayerOptionsPage() {
-    namespace st = settings;
     PagePlayerPed = PlayerPed();
     PagePlayer = PlayerIndex();
     Subtitle("Player Options");
     SubmenuOption("Wanted Options", WantedOptions);
     BreakOption("Health & Core Options");
-    ToggleOption("God Mode", &PlayerGodMode, SaveSetting<PlayerWriter, st::PlayerGodMode, PlayerGodMode>);
-    FloatOption("Health Recharge Multiplier", &HealthRechargeMultiplier, 0.0f, 1000.0f, 0.5f,
-                SaveSetting<PlayerWriter, st::PlayerHealthRecharge, HealthRechargeMultiplier>);
-    ToggleOption("Infinite Stamina", &PlayerInfiniteStamina, SaveSetting<PlayerWriter, st::PlayerInfiniteStamina, PlayerInfiniteStamina>);
-    ToggleOption("Infinite Dead Eye", &InfiniteDeadEye, SaveSetting<PlayerWriter, st::PlayerInfiniteDeadEye, InfiniteDeadEye>);
-    ToggleOption("Clear Dead Eye", &ClearDeadEye, SaveSetting<PlayerWriter, st::PlayerClearDeadEye, ClearDeadEye>);
-    ToggleOption("Infinite Cores", &PlayerInfiniteCores, SaveSetting<PlayerWriter, st::PlayerInfiniteCores, PlayerInfiniteCores>);
+    ToggleOption("God Mode", StoredPlayerGodMode);
+    FloatOption("Health Recharge Multiplier", StoredPlayerHealthRecharge, 0.0f, 1000.0f, 0.5f);
+    ToggleOption("Infinite Stamina", StoredPlayerInfiniteStamina);
+    ToggleOption("Infinite Dead Eye", StoredPlayerInfiniteDeadEye);
+    ToggleOption("Clear Dead Eye", StoredPlayerClearDeadEye);
+    ToggleOption("Infinite Cores", StoredPlayerInfiniteCores);
     Option("Restore Cores", &OptionPressed, RestorePlayerCores, kNoTarget);
     FloatOption("Overpowers Time", &OverpowersTime, 10.0f, 3600.0f, 1.0f, ClampOverpowersTime);
     Option("Activate Overpowers", &OptionPressed, ActivateOverpowers, kNoTarget);
@@ -249,32 +204,30 @@ void PlayerOptionsPage() {
     if (!PlayerStatsSwitch) {
         Option("Player Stats Must Be Active To view", &OptionPressed, StatisticsHint, kNoTarget);
     } else {
-        IntOption("Health Level", &PlayerHealthLevel, 0, 7, 1, SaveLevel<st::PlayerHealthLevel, PlayerHealthLevel>);
-        IntOption("Stamina Level", &PlayerStaminaLevel, 0, 7, 1, SaveLevel<st::PlayerStaminaLevel, PlayerStaminaLevel>);
-        IntOption("Dead Eye Level", &PlayerDeadEyeLevel, 0, 7, 1, SaveLevel<st::PlayerDeadEyeLevel, PlayerDeadEyeLevel>);
+        IntOption("Health Level", &PlayerHealthLevel, 0, 7, 1, SaveLevel<StoredPlayerHealthLevel>);
+        IntOption("Stamina Level", &PlayerStaminaLevel, 0, 7, 1, SaveLevel<StoredPlayerStaminaLevel>);
+        IntOption("Dead Eye Level", &PlayerDeadEyeLevel, 0, 7, 1, SaveLevel<StoredPlayerDeadEyeLevel>);
         IntOption("Dead Eye Ability Level", &DeadEyeAbilityLevel, 1, 5, 1,
-                  SaveLevel<st::PlayerDeadEyeAbilityLevel, DeadEyeAbilityLevel>);
+                  SaveLevel<StoredPlayerDeadEyeAbilityLevel>);
     }
     BreakOption("Movement Options");
-    ToggleOption("Super Jump", &PlayerSuperJump, SaveSetting<PlayerWriter, st::PlayerSuperJump, PlayerSuperJump>);
-    ToggleOption("No Ragdoll", &PlayerNoRagdoll, SaveSetting<PlayerWriter, st::PlayerNoRagdoll, PlayerNoRagdoll>);
-    ToggleOption("Noiseless", &Noiseless, SaveSetting<PlayerWriter, st::PlayerNoiseless, Noiseless>);
-    FloatOption("Walk Speed Modifier", &WalkSpeedModifier, 0.0f, 25.0f, 0.5f,
-                SaveSetting<PlayerWriter, st::PlayerWalkSpeed, WalkSpeedModifier>);
-    FloatOption("Run/Sprint Speed Modifier", &RunSpeedModifier, 0.0f, 35.0f, 0.5f,
-                SaveSetting<PlayerWriter, st::PlayerRunSprintSpeed, RunSpeedModifier>);
+    ToggleOption("Super Jump", StoredPlayerSuperJump);
+    ToggleOption("No Ragdoll", StoredPlayerNoRagdoll);
+    ToggleOption("Noiseless", StoredPlayerNoiseless);
+    FloatOption("Walk Speed Modifier", StoredPlayerWalkSpeed, 0.0f, 25.0f, 0.5f);
+    FloatOption("Run/Sprint Speed Modifier", StoredPlayerRunSprintSpeed, 0.0f, 35.0f, 0.5f);
     SubmenuOption("Movement Styles", MovementStyle);
     BreakOption("Money");
     IntOption("Add Cash", &AddCashAmount, 0, kMaxCashDollars, 0, AddCash);
     IntOption("Remove Cash", &RemoveCashAmount, 0, kMaxCashDollars, 0, RemoveCash);
     ToggleOption("Cash Drop", &CashDrop, [] {});
     BreakOption("Appearance");
-    FloatOption("Player Scale", &PlayerScale, 0.5f, 2.0f, 0.05f, SaveSetting<PlayerWriter, st::PlayerScale, PlayerScale>);
+    FloatOption("Player Scale", StoredPlayerScale, 0.5f, 2.0f, 0.05f);
     Option("Clean Player", &OptionPressed, [] {
         CleanPlayer();
         Notify("~italic~~t8~Player Cleaned!");
     }, kNoTarget);
-    ToggleOption("Auto Clean Player", &PlayerAutoClean, SaveSetting<PlayerWriter, st::PlayerAutoClean, PlayerAutoClean>);
+    ToggleOption("Auto Clean Player", StoredPlayerAutoClean);
     IntOption("Outfit Variance", &PlayerOutfitVariance, 0, 255, 1, ApplyOutfit);
     Option("Drop Hat", &OptionPressed, DropHat, kNoTarget);
     Option("Remove Satchel", &OptionPressed, RemoveSatchel, kNoTarget);
@@ -283,14 +236,14 @@ void PlayerOptionsPage() {
     Option("Restore Off Hand Holster", &OptionPressed, RestoreOffHandHolster, kNoTarget);
     SubmenuOption("Change Model", ChangeModel);
     BreakOption("Misc");
-    ToggleOption("Everyone Ignore", &EveryoneIgnore, SaveSetting<PlayerWriter, st::PlayerIgnoredByEveryone, EveryoneIgnore>);
+    ToggleOption("Everyone Ignore", StoredPlayerIgnoredByEveryone);
     Option("Kill Yourself", &OptionPressed, KillYourself, kNoTarget);
     Option("Add Honor", &OptionPressed, [] { AdjustHonor(-50); }, kNoTarget);
     Option("Subtract Honor", &OptionPressed, [] { AdjustHonor(50); }, kNoTarget);
-    ToggleOption("Infinite Eagle Eye", &InfiniteEagleEye, SaveSetting<PlayerWriter, st::PlayerInfiniteEagleEye, InfiniteEagleEye>);
-    ToggleOption("No Scent", &NoScent, SaveSetting<PlayerWriter, st::PlayerNoScent, NoScent>);
-    ToggleOption("Fast Skin", &FastSkin, SaveSetting<PlayerWriter, st::PlayerFastSkin, FastSkin>);
-    ToggleOption("Fast Loot", &FastLoot, SaveSetting<PlayerWriter, st::PlayerFastLoot, FastLoot>);
-    ToggleOption("Infinite Fast Skin", &InfiniteFastSkin, SaveSetting<PlayerWriter, st::PlayerInfiniteFastSkin, InfiniteFastSkin>);
-    ToggleOption("Infinite Fast Loot", &InfiniteFastLoot, SaveSetting<PlayerWriter, st::PlayerInfiniteFastLoot, InfiniteFastLoot>);
+    ToggleOption("Infinite Eagle Eye", StoredPlayerInfiniteEagleEye);
+    ToggleOption("No Scent", StoredPlayerNoScent);
+    ToggleOption("Fast Skin", StoredPlayerFastSkin);
+    ToggleOption("Fast Loot", StoredPlayerFastLoot);
+    ToggleOption("Infinite Fast Skin", StoredPlayerInfiniteFastSkin);
+    ToggleOption("Infinite Fast Loot", StoredPlayerInfiniteFastLoot);
 }

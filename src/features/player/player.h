@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/area.h"
 #include "host/natives.h"
 
 // Health and cores
@@ -51,13 +52,71 @@ extern std::int32_t PlayerOutfitVariance;
 
 inline constexpr std::int32_t kMaxCashDollars = 999999;
 
-// Reads the stored switches and values; called once at load.
-void LoadPlayerSettings();
 // Per frame, after the frame's wait: the statistics switch and levels from the file.
 void RefreshPlayerStats();
 
+// Stored settings, each bound once to its variable.
+inline constexpr Binding StoredPlayerGodMode{settings::PlayerGodMode, PlayerGodMode};
+inline constexpr Binding StoredPlayerInfiniteStamina{settings::PlayerInfiniteStamina, PlayerInfiniteStamina};
+inline constexpr Binding StoredPlayerInfiniteDeadEye{settings::PlayerInfiniteDeadEye, InfiniteDeadEye};
+inline constexpr Binding StoredPlayerClearDeadEye{settings::PlayerClearDeadEye, ClearDeadEye};
+inline constexpr Binding StoredPlayerInfiniteCores{settings::PlayerInfiniteCores, PlayerInfiniteCores};
+inline constexpr Binding StoredPlayerSuperJump{settings::PlayerSuperJump, PlayerSuperJump};
+inline constexpr Binding StoredPlayerNoRagdoll{settings::PlayerNoRagdoll, PlayerNoRagdoll};
+inline constexpr Binding StoredPlayerNoiseless{settings::PlayerNoiseless, Noiseless};
+inline constexpr Binding StoredPlayerAutoClean{settings::PlayerAutoClean, PlayerAutoClean};
+inline constexpr Binding StoredPlayerIgnoredByEveryone{settings::PlayerIgnoredByEveryone, EveryoneIgnore};
+inline constexpr Binding StoredPlayerInfiniteEagleEye{settings::PlayerInfiniteEagleEye, InfiniteEagleEye};
+inline constexpr Binding StoredPlayerNoScent{settings::PlayerNoScent, NoScent};
+inline constexpr Binding StoredPlayerFastSkin{settings::PlayerFastSkin, FastSkin};
+inline constexpr Binding StoredPlayerFastLoot{settings::PlayerFastLoot, FastLoot};
+inline constexpr Binding StoredPlayerInfiniteFastSkin{settings::PlayerInfiniteFastSkin, InfiniteFastSkin};
+inline constexpr Binding StoredPlayerInfiniteFastLoot{settings::PlayerInfiniteFastLoot, InfiniteFastLoot};
+inline constexpr Binding StoredPlayerHealthRecharge{settings::PlayerHealthRecharge, HealthRechargeMultiplier};
+inline constexpr Binding StoredPlayerWalkSpeed{settings::PlayerWalkSpeed, WalkSpeedModifier};
+inline constexpr Binding StoredPlayerRunSprintSpeed{settings::PlayerRunSprintSpeed, RunSpeedModifier};
+inline constexpr Binding StoredPlayerScale{settings::PlayerScale, PlayerScale};
+inline constexpr Binding StoredSavePlayerStats{settings::SavePlayerStats, PlayerStatsSwitch};
+inline constexpr Binding StoredPlayerHealthLevel{settings::PlayerHealthLevel, PlayerHealthLevel};
+inline constexpr Binding StoredPlayerStaminaLevel{settings::PlayerStaminaLevel, PlayerStaminaLevel};
+inline constexpr Binding StoredPlayerDeadEyeLevel{settings::PlayerDeadEyeLevel, PlayerDeadEyeLevel};
+inline constexpr Binding StoredPlayerDeadEyeAbilityLevel{settings::PlayerDeadEyeAbilityLevel, DeadEyeAbilityLevel};
+
 void PlayerTick();
 void PlayerOptionsPage();
+
+inline constexpr PageEntry PlayerPages[] = {{PlayerOptions, "Player Options", PlayerOptionsPage}};
+inline constexpr const Binding* PlayerLoaded[] = {
+    &StoredPlayerGodMode,
+    &StoredPlayerInfiniteStamina,
+    &StoredPlayerInfiniteDeadEye,
+    &StoredPlayerClearDeadEye,
+    &StoredPlayerInfiniteCores,
+    &StoredPlayerSuperJump,
+    &StoredPlayerNoRagdoll,
+    &StoredPlayerNoiseless,
+    &StoredPlayerAutoClean,
+    &StoredPlayerIgnoredByEveryone,
+    &StoredPlayerInfiniteEagleEye,
+    &StoredPlayerNoScent,
+    &StoredPlayerFastSkin,
+    &StoredPlayerFastLoot,
+    &StoredPlayerInfiniteFastSkin,
+    &StoredPlayerInfiniteFastLoot,
+    &StoredPlayerHealthRecharge,
+    &StoredPlayerWalkSpeed,
+    &StoredPlayerRunSprintSpeed,
+    &StoredPlayerScale,
+};
+// The statistics switch and levels, re-read by RefreshPlayerStats.
+inline constexpr const Binding* PlayerPolled[] = {
+    &StoredSavePlayerStats,
+    &StoredPlayerHealthLevel,
+    &StoredPlayerStaminaLevel,
+    &StoredPlayerDeadEyeLevel,
+    &StoredPlayerDeadEyeAbilityLevel,
+};
+inline constexpr FeatureArea PlayerArea{"player", PlayerPages, PlayerLoaded, PlayerPolled};
 
 enum class LootSwitch { FastLoot, InfiniteFastLoot, FastSkin, InfiniteFastSkin };
 // One pass over the world's peds; false when a listed ped no longer exists (or

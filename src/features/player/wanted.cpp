@@ -3,33 +3,21 @@
 #include "host/natives/law.h"
 #include "host/natives/player.h"
 #include "menu/rows.h"
-#include "settings/ini.h"
-#include "settings/layout.h"
 
 bool NeverWanted = false;
 bool NoBounty = false;
 
 namespace {
 
-constinit const IniReader WantedReader(SettingsPath);
-constinit const IniWriter WantedWriter(SettingsPath);
-
 void NeverWantedChanged() {
     if (!NeverWanted) SetWantedLevelMultiplier(1.0f);  // the law's normal interest back
-    WantedWriter.Write(settings::WantedNeverWanted, NeverWanted);
 }
 
 void NoBountyChanged() {
     if (!NoBounty) SetBounty(PlayerIndex(), 1);
-    WantedWriter.Write(settings::WantedNoBounty, NoBounty);
 }
 
 }  // namespace
-
-void LoadWantedSettings() {
-    LoadSetting(WantedReader, settings::WantedNeverWanted, NeverWanted);
-    LoadSetting(WantedReader, settings::WantedNoBounty, NoBounty);
-}
 
 void WantedTick() {
     if (NeverWanted) {
@@ -54,8 +42,8 @@ void BecomeWanted() {
 
 void WantedOptionsPage() {
     Subtitle("Wanted Options");
-    ToggleOption("Never Wanted", &NeverWanted, NeverWantedChanged);
-    ToggleOption("No Bounty", &NoBounty, NoBountyChanged);
+    ToggleOption("Never Wanted", StoredWantedNeverWanted, NeverWantedChanged);
+    ToggleOption("No Bounty", StoredWantedNoBounty, NoBountyChanged);
     Option("Clear Bounty", &OptionPressed, ClearBounty, kNoTarget);
     Option("Become Wanted", &OptionPressed, BecomeWanted, kNoTarget);
 }

@@ -10,6 +10,7 @@
 #include "host/natives/player.h"
 #include "host/host_api.h"
 #include "menu/menu_state.h"
+#include "menu/pages.h"
 #include "menu/text.h"
 
 bool NoClipActive = false;
@@ -20,8 +21,6 @@ constexpr Hash kMoveForward = 0x8FD015D8;
 constexpr Hash kMoveBackward = 0xD27782E3;
 constexpr Hash kExit = 0x5B48F938;
 constexpr float kStep = 1.0f;  // units per frame
-constexpr std::uint32_t kTeleportOptionsRow = 5;  // on the main page
-constexpr std::uint32_t kNoClipRow = 8;           // on "Teleport Options"
 constexpr const char* kHelp =
     "~italic~~t8~Move : ~INPUT_MOVE_UD~ | Direction : ~INPUT_LOOK_UD~ ~INPUT_LOOK_LR~ | Exit : ~INPUT_FRONTEND_RRIGHT~";
 
@@ -37,7 +36,7 @@ void ExitNoClip() {
     NoClipActive = false;
     MenuLevel = 0;
     CurrentSubmenu = MainMenu;
-    CurrentOption = kTeleportOptionsRow;
+    CurrentOption = kMainPageTeleportRow;
     // Let the exit press pass, so the page does not also read it as Back.
     scriptWait(2);
     ChangeSubmenu(TeleportOptions);

@@ -16,8 +16,6 @@
 #include "menu/menu_state.h"
 #include "menu/rows.h"
 #include "menu/text.h"
-#include "settings/ini.h"
-#include "settings/layout.h"
 
 bool AutoTeleportToWaypoint = false;
 float JumpDistance = 1.0f;
@@ -46,14 +44,9 @@ bool ProbeGround(float x, float y, float fromZ, float* groundZ) {
 }
 }  // namespace
 
-void LoadTeleportSettings() {
-    LoadSetting(IniReader(SettingsPath), settings::TeleportAutoWaypoint, AutoTeleportToWaypoint);
-}
-
 void ReadTeleportHotkeys() {
-    const IniReader reader(SettingsPath);
-    TeleportHotkey = reader.ReadHotkey(settings::TeleportToWaypoint);
-    NoClipHotkey = reader.ReadHotkey(settings::NoClip);
+    TeleportHotkeyBinding.Load();
+    NoClipHotkeyBinding.Load();
 }
 
 void MoveToWaypoint() {
@@ -89,10 +82,7 @@ void TeleportToWaypoint() {
 
 void TeleportToRandom() {
     const LocationEntry& place = LocationTable[RandomEngine() % kLocationCount];
-    BeginScreenTransition("Random Location");
-    SetEntityCoords(PlayerPed(), place.x, place.y, place.z, 0, 0, 0, 0);
-    scriptWait(kTransitionMs);
-    EndScreenTransition();
+    ScreenTransition("Random Location", [&] { SetEntityCoords(PlayerPed(), place.x, place.y, place.z, 0, 0, 0, 0); });
 }
 
 void JumpForward() { Jump(JumpDistance); }
@@ -102,10 +92,6 @@ void JumpBackward() { Jump(-JumpDistance); }
 void JumpDistanceChanged() {
     if (JumpDistance <= 1.0f) JumpDistance = 1.0f;
     if (JumpDistance > kMaxJumpDistance) JumpDistance = kMaxJumpDistance;
-}
-
-void AutoTeleportChanged() {
-    IniWriter(SettingsPath).Write(settings::TeleportAutoWaypoint, AutoTeleportToWaypoint);
 }
 
 void TeleportTick() {
@@ -123,7 +109,7 @@ void TeleportHotkeyTick() {
 void TeleportOptionsPage() {
     Subtitle("Teleport Options");
     SubmenuOption("Locations", Locations);
-    ToggleOption("Auto Teleport To Waypoint", &AutoTeleportToWaypoint, AutoTeleportChanged);
+    ToggleOption("Auto Teleport To Waypoint", StoredTeleportAutoWaypoint);
     Option("Teleport To Waypoint", &OptionPressed, TeleportToWaypoint, kNoTarget);
     Option("Teleport To Random", &OptionPressed, TeleportToRandom, kNoTarget);
     FloatOption("Distance", &JumpDistance, 1.0f, 10.0f, 1.0f, JumpDistanceChanged);

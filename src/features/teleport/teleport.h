@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "host/area.h"
 #include "host/natives.h"
 
 extern bool AutoTeleportToWaypoint;
@@ -21,13 +22,26 @@ inline constexpr std::array<float, 17> WaypointSearchHeights = {
 // Lift over a ground found by the search, so the entity lands rather than sinks.
 inline constexpr float kGroundLift = 3.0f;
 
-void LoadTeleportSettings();
+inline constexpr Binding StoredTeleportAutoWaypoint{settings::TeleportAutoWaypoint, AutoTeleportToWaypoint};
+inline constexpr Binding TeleportHotkeyBinding{settings::TeleportToWaypoint, TeleportHotkey};
+inline constexpr Binding NoClipHotkeyBinding{settings::NoClip, NoClipHotkey};
+
 void ReadTeleportHotkeys();
 void TeleportTick();
 void TeleportHotkeyTick();
 
 void TeleportOptionsPage();
 void LocationsPage();
+// The "No Clip" row of "Teleport Options", where the flight's exit leads.
+inline constexpr std::uint32_t kNoClipRow = 8;
+
+inline constexpr PageEntry TeleportPages[] = {
+    {TeleportOptions, "Teleport Options", TeleportOptionsPage},
+    {Locations, "Locations", LocationsPage},
+};
+inline constexpr const Binding* TeleportLoaded[] = {&StoredTeleportAutoWaypoint};
+inline constexpr const Binding* TeleportPolled[] = {&TeleportHotkeyBinding, &NoClipHotkeyBinding};
+inline constexpr FeatureArea TeleportArea{"teleport", TeleportPages, TeleportLoaded, TeleportPolled};
 
 // Row actions
 void TeleportToWaypoint();

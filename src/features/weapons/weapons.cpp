@@ -12,8 +12,6 @@
 #include "host/natives/weapon.h"
 #include "menu/rows.h"
 #include "menu/text.h"
-#include "settings/ini.h"
-#include "settings/layout.h"
 
 bool InfiniteAmmo = false;
 bool NoReload = false;
@@ -25,9 +23,6 @@ std::int32_t WeaponCategoryChoice = 0;
 std::int32_t AmmoCategoryChoice = 0;
 
 namespace {
-
-constinit const IniReader WeaponReader(SettingsPath);
-constinit const IniWriter WeaponWriter(SettingsPath);
 
 constexpr const char* kProtectedWeapons[] = {"WEAPON_UNARMED", "WEAPON_LASSO", "WEAPON_MELEE_KNIFE",
                                              "WEAPON_MELEE_KNIFE_JOHN"};
@@ -71,17 +66,6 @@ bool CleanWeaponInHand() {
 
 // Both multipliers default to 1.0, the game's own damage.
 float FiniteMultiplier(float value) { return std::isfinite(value) ? value : 1.0f; }
-
-void LoadWeaponSettings() {
-    using namespace settings;
-    LoadSetting(WeaponReader, WeaponsInfiniteAmmo, InfiniteAmmo);
-    LoadSetting(WeaponReader, WeaponsNoReload, NoReload);
-    LoadSetting(WeaponReader, WeaponsDisableDuelWield, DisableDualWield);
-    LoadSetting(WeaponReader, WeaponsInfiniteCondition, InfiniteCondition);
-    // The reader already turns "nan" and "inf" into the default; this keeps it so whatever reads the file.
-    WeaponDamageModifier = FiniteMultiplier(WeaponReader.Read(WeaponsWeaponDamage, float{}));
-    MeleeDamageModifier = FiniteMultiplier(WeaponReader.Read(WeaponsMeleeDamage, float{}));
-}
 
 void WeaponTick() {
     SetPlayerWeaponDamageModifier(PlayerIndex(), FiniteMultiplier(WeaponDamageModifier));
@@ -136,7 +120,6 @@ void AmmoGiveRow(const char* label, const char* ammoName) {
 }
 
 void WeaponOptionsPage() {
-    using namespace settings;
     Subtitle("Weapon Options");
     SubmenuOption("Give Weapons", Weapons);
     SubmenuOption("Give Ammo", Ammo);
@@ -146,15 +129,12 @@ void WeaponOptionsPage() {
     Option("Delete Current Weapon", &OptionPressed, DeleteCurrentWeapon, kNoTarget);
     Option("Clean Current Weapon", &OptionPressed, CleanCurrentWeapon, kNoTarget);
     BreakOption("Weapon Modifications");
-    ToggleOption("Infinite Ammo", &InfiniteAmmo, SaveSetting<WeaponWriter, WeaponsInfiniteAmmo, InfiniteAmmo>);
-    ToggleOption("No Reload", &NoReload, SaveSetting<WeaponWriter, WeaponsNoReload, NoReload>);
-    ToggleOption("Disable Duel Wield", &DisableDualWield, SaveSetting<WeaponWriter, WeaponsDisableDuelWield, DisableDualWield>);
-    ToggleOption("Infinite Weapon Condition", &InfiniteCondition,
-                 SaveSetting<WeaponWriter, WeaponsInfiniteCondition, InfiniteCondition>);
-    FloatOption("Weapon Damage Modifier", &WeaponDamageModifier, 1.0f, 100.0f, 0.5f,
-                SaveSetting<WeaponWriter, WeaponsWeaponDamage, WeaponDamageModifier>);
-    FloatOption("Melee Damage Modifier", &MeleeDamageModifier, 1.0f, 100.0f, 0.5f,
-                SaveSetting<WeaponWriter, WeaponsMeleeDamage, MeleeDamageModifier>);
+    ToggleOption("Infinite Ammo", StoredWeaponsInfiniteAmmo);
+    ToggleOption("No Reload", StoredWeaponsNoReload);
+    ToggleOption("Disable Duel Wield", StoredWeaponsDisableDuelWield);
+    ToggleOption("Infinite Weapon Condition", StoredWeaponsInfiniteCondition);
+    FloatOption("Weapon Damage Modifier", StoredWeaponsWeaponDamage, 1.0f, 100.0f, 0.5f);
+    FloatOption("Melee Damage Modifier", StoredWeaponsMeleeDamage, 1.0f, 100.0f, 0.5f);
     ToggleOption("Lightning Ammo", &LightningAmmo, [] {});
     ToggleOption("Explosive Ammo", &ExplosiveAmmo, [] {});
     if (ExplosiveAmmo) IntOption("Explosion Type", &ExplosionType, 0, kHighestExplosionType, 1, [] {});

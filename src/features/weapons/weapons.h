@@ -3,6 +3,7 @@
 // ammunition and damage cheats, the special guns, and their per-frame work.
 #include <cstdint>
 
+#include "host/area.h"
 #include "host/natives.h"
 
 // Stored in the settings file.
@@ -32,8 +33,12 @@ extern std::int32_t RapidFireNextShot;
 inline constexpr std::int32_t kHighestExplosionType = 35;
 inline constexpr std::int32_t kRapidFireIntervalMs = 50;
 
-// Reads the four stored switches and the two multipliers; called once at load.
-void LoadWeaponSettings();
+inline constexpr Binding StoredWeaponsInfiniteAmmo{settings::WeaponsInfiniteAmmo, InfiniteAmmo};
+inline constexpr Binding StoredWeaponsNoReload{settings::WeaponsNoReload, NoReload};
+inline constexpr Binding StoredWeaponsDisableDuelWield{settings::WeaponsDisableDuelWield, DisableDualWield};
+inline constexpr Binding StoredWeaponsInfiniteCondition{settings::WeaponsInfiniteCondition, InfiniteCondition};
+inline constexpr Binding StoredWeaponsWeaponDamage{settings::WeaponsWeaponDamage, WeaponDamageModifier};
+inline constexpr Binding StoredWeaponsMeleeDamage{settings::WeaponsMeleeDamage, MeleeDamageModifier};
 
 // Per frame: the cheats (steps 1 to 7), then the special guns.
 void WeaponTick();
@@ -43,6 +48,17 @@ void SpecialGunsTick();
 void WeaponOptionsPage();
 void WeaponsPage();
 void AmmoPage();
+
+inline constexpr PageEntry WeaponPages[] = {
+    {WeaponOptions, "Weapon Options", WeaponOptionsPage},
+    {Weapons, "Weapons", WeaponsPage},
+    {Ammo, "Ammo", AmmoPage},
+};
+inline constexpr const Binding* WeaponLoaded[] = {
+    &StoredWeaponsInfiniteAmmo,      &StoredWeaponsNoReload,     &StoredWeaponsDisableDuelWield,
+    &StoredWeaponsInfiniteCondition, &StoredWeaponsWeaponDamage, &StoredWeaponsMeleeDamage,
+};
+inline constexpr FeatureArea WeaponArea{"weapons", WeaponPages, WeaponLoaded, {}};
 void WeaponGiveRow(const char* label, const char* weaponName);
 void AmmoGiveRow(const char* label, const char* ammoName);
 
