@@ -10,6 +10,7 @@
 #include "host/natives/player.h"
 #include "host/natives/unlock.h"
 #include "host/natives/weapon.h"
+#include "menu/category_rows.h"
 #include "menu/rows.h"
 #include "menu/text.h"
 
@@ -108,15 +109,11 @@ void CleanCurrentWeapon() {
 }
 
 void WeaponGiveRow(const char* label, const char* weaponName) {
-    OptionPressed = false;
-    Option(label, &OptionPressed, [] {}, kNoTarget);
-    if (RowCounter == CurrentOption && OptionPressed) GiveWeapon(weaponName);
+    if (ChosenOption(label)) GiveWeapon(weaponName);
 }
 
 void AmmoGiveRow(const char* label, const char* ammoName) {
-    OptionPressed = false;
-    Option(label, &OptionPressed, [] {}, kNoTarget);
-    if (RowCounter == CurrentOption && OptionPressed) GiveAmmo(ammoName);
+    if (ChosenOption(label)) GiveAmmo(ammoName);
 }
 
 void WeaponOptionsPage() {
@@ -148,20 +145,12 @@ void WeaponOptionsPage() {
 
 void WeaponsPage() {
     Subtitle("Weapons");
-    constexpr auto kHighest = static_cast<std::int32_t>(WeaponCategoryNames.size()) - 1;
-    WeaponCategoryChoice = std::clamp(WeaponCategoryChoice, 0, kHighest);
-    ListOption("Weapon Catagory", WeaponCategoryNames[static_cast<std::size_t>(WeaponCategoryChoice)],
-               &WeaponCategoryChoice, kHighest, [] {});
-    for (const WeaponEntry& w : WeaponCatalogue)
-        if (WeaponInCategory(w, WeaponCategoryChoice)) WeaponGiveRow(w.label, w.name);
+    CategoryListRows("Weapon Catagory", WeaponCategoryNames, WeaponCategoryChoice, WeaponCatalogue, WeaponInCategory,
+                     [](const WeaponEntry& w) { WeaponGiveRow(w.label, w.name); });
 }
 
 void AmmoPage() {
     Subtitle("Ammo");
-    constexpr auto kHighest = static_cast<std::int32_t>(AmmoCategoryNames.size()) - 1;
-    AmmoCategoryChoice = std::clamp(AmmoCategoryChoice, 0, kHighest);
-    ListOption("Ammo Catagory", AmmoCategoryNames[static_cast<std::size_t>(AmmoCategoryChoice)], &AmmoCategoryChoice,
-               kHighest, [] {});
-    for (const AmmoEntry& a : AmmoCatalogue)
-        if (AmmoInCategory(a, AmmoCategoryChoice)) AmmoGiveRow(a.label, a.name);
+    CategoryListRows("Ammo Catagory", AmmoCategoryNames, AmmoCategoryChoice, AmmoCatalogue, AmmoInCategory,
+                     [](const AmmoEntry& a) { AmmoGiveRow(a.label, a.name); });
 }

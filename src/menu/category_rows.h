@@ -1,0 +1,21 @@
+#pragma once
+// The shape every catalogue page shares: a list row choosing a category, then
+// one row for each table entry in that category, in table order.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "menu/rows.h"
+
+template <typename Entry, std::size_t TableSize, std::size_t CategoryCount, typename InCategory, typename EntryRow>
+void CategoryListRows(const char* listLabel, const std::array<const char*, CategoryCount>& categories,
+                      std::int32_t& choice, const std::array<Entry, TableSize>& table, InCategory inCategory,
+                      EntryRow entryRow) {
+    constexpr auto kHighest = static_cast<std::int32_t>(CategoryCount) - 1;
+    // The choice is a program-wide variable: keep it a valid position whatever wrote it.
+    choice = std::clamp(choice, 0, kHighest);
+    ListOption(listLabel, categories[static_cast<std::size_t>(choice)], &choice, kHighest, [] {});
+    for (const Entry& entry : table)
+        if (inCategory(entry, choice)) entryRow(entry);
+}
