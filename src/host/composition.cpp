@@ -18,14 +18,22 @@ constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, 
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
-    {MovementStyle, "Movement Style", nullptr},   {ChangeModel, "Change Model", nullptr},
-    {PlayerHorseOptions, "Player Horse Options", nullptr}, {SpawnHorses, "Spawn Horses", nullptr},
-    {WorldOptions, "World Options", nullptr},     {Scenarios, "Scenarios", nullptr},
-    {AnimationOptions, "Animation Options", nullptr}, {PlayEmotes, "Play Emotes", nullptr},
-    {Animations, "Animations", nullptr},          {PedOptions, "Ped Options", nullptr},
-    {SelectPed, "Select ped", nullptr},           {VehicleOptions, "Vehicle Options", nullptr},
-    {BodyguardOptions, "Bodyguard Options", nullptr}, {SpawnBodyguard, "Spawn Bodyguard", nullptr},
-    {BodyguardWeapon, "Bodyguard Weapon", nullptr}, {ScreenFX, "Screen FX", nullptr},
+    {MovementStyle, "Movement Style", nullptr},
+    {ChangeModel, "Change Model", nullptr},
+    {PlayerHorseOptions, "Player Horse Options", nullptr},
+    {SpawnHorses, "Spawn Horses", nullptr},
+    {WorldOptions, "World Options", nullptr},
+    {Scenarios, "Scenarios", nullptr},
+    {AnimationOptions, "Animation Options", nullptr},
+    {PlayEmotes, "Play Emotes", nullptr},
+    {Animations, "Animations", nullptr},
+    {PedOptions, "Ped Options", nullptr},
+    {SelectPed, "Select ped", nullptr},
+    {VehicleOptions, "Vehicle Options", nullptr},
+    {BodyguardOptions, "Bodyguard Options", nullptr},
+    {SpawnBodyguard, "Spawn Bodyguard", nullptr},
+    {BodyguardWeapon, "Bodyguard Weapon", nullptr},
+    {ScreenFX, "Screen FX", nullptr},
 };
 
 constexpr PageTable BuildPageTable() {

@@ -47,8 +47,8 @@ void DrawValueStyle() {
 
 void DrawRowSprite(const char* dictionary, const char* name, float width, float height) {
     const MenuColour& c = IsCurrentRow() ? SelectedTextColour : MainTextColour;
-    DrawSpriteTexture(dictionary, name, PosX + kRowSpriteX, RowY + PosY + kRowSpriteDrop, width, height, 0.0f, c.Red, c.Green, c.Blue,
-                      255);
+    DrawSpriteTexture(dictionary, name, PosX + kRowSpriteX, RowY + PosY + kRowSpriteDrop, width, height, 0.0f, c.Red,
+                      c.Green, c.Blue, 255);
 }
 
 // Steps a value towards a bound. The comparison comes before the step, so a

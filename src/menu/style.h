@@ -29,9 +29,9 @@ inline constexpr float kCounterTextRaise = 0.0124f;
 inline constexpr float kCounterScale = 0.27f;
 inline constexpr float kCounterArrowWidth = 0.008f;
 inline constexpr float kCounterArrowHeight = 0.013f;
-inline constexpr float kCounterArrowOnFirst = 0.001f;   // one arrow pointing down
-inline constexpr float kCounterArrowOnLast = -0.002f;   // one arrow pointing up
-inline constexpr float kCounterArrowUpper = -0.006f;    // both arrows in between
+inline constexpr float kCounterArrowOnFirst = 0.001f;  // one arrow pointing down
+inline constexpr float kCounterArrowOnLast = -0.002f;  // one arrow pointing up
+inline constexpr float kCounterArrowUpper = -0.006f;   // both arrows in between
 inline constexpr float kCounterArrowLower = 0.007f;
 
 // Rows: label on the left, value or sprite on the right.

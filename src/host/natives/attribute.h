@@ -2,7 +2,9 @@
 // The game's ATTRIBUTE natives (attribute cores, ranks and overpowers), one thin wrapper each.
 #include "host/natives.h"
 
-inline void SetAttributeCoreValue(Ped ped, int core, int value) { NativeInvoke<void>(0xC6258F41D86676E0, ped, core, value); }
+inline void SetAttributeCoreValue(Ped ped, int core, int value) {
+    NativeInvoke<void>(0xC6258F41D86676E0, ped, core, value);
+}
 inline void EnableAttributeOverpower(Ped ped, int core, float seconds, int sound) {
     NativeInvoke<void>(0xF6A7C08DF2E28B28, ped, core, seconds, sound);
 }

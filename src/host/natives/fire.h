@@ -6,7 +6,8 @@ inline void AddOwnedExplosion(Ped owner, float x, float y, float z, int type, fl
                               float shake) {
     NativeInvoke<void>(0xD84A917A64D4D016, owner, x, y, z, type, scale, audible, invisible, shake);
 }
-inline int StartScriptFire(float x, float y, float z, int p3, float p4, int p5, const char* soundSet, float p7, int p8) {
+inline int StartScriptFire(float x, float y, float z, int p3, float p4, int p5, const char* soundSet, float p7,
+                           int p8) {
     return NativeInvoke<int>(0x6B83617E04503888, x, y, z, p3, p4, p5, soundSet, p7, p8);
 }
 inline void StartEntityFire(Entity entity, float intensity, int bone, int flags) {

@@ -9,8 +9,12 @@ inline Hash NameHash(const char* name) { return NativeInvoke<Hash>(0xFD340785ADF
 inline std::int32_t GameTimer() { return NativeInvoke<std::int32_t>(0x4F67E8ECA7D3F667); }
 inline int RandomIntInRange(int low, int high) { return NativeInvoke<int>(0xD53343AA4FB7DD28, low, high); }
 // The game string native takes three arguments for literal text and four for a coloured wrapper.
-inline const char* LiteralGameString(const char* text) { return NativeInvoke<const char*>(0xFA925AC00EB830B9, 10, "LITERAL_STRING", text); }
-inline const char* ColourGameString(const char* gameString) { return NativeInvoke<const char*>(0xFA925AC00EB830B9, 42, "COLOR_STRING", 0, gameString); }
+inline const char* LiteralGameString(const char* text) {
+    return NativeInvoke<const char*>(0xFA925AC00EB830B9, 10, "LITERAL_STRING", text);
+}
+inline const char* ColourGameString(const char* gameString) {
+    return NativeInvoke<const char*>(0xFA925AC00EB830B9, 42, "COLOR_STRING", 0, gameString);
+}
 inline void DisplayOnscreenKeyboard(int type, const char* title, const char* p2, const char* initial, const char* c1,
                                     const char* c2, const char* c3, int maxLength) {
     NativeInvoke<void>(0x044131118D8DB3CD, type, title, p2, initial, c1, c2, c3, maxLength);
@@ -22,7 +26,9 @@ inline void SetSuperJumpThisFrame(Player player) { NativeInvoke<void>(0xB3E9BE96
 inline bool GroundZFor3dCoord(float x, float y, float z, float* groundZ, int p4) {
     return NativeInvoke<bool>(0x24FA4267BB8D2431, x, y, z, groundZ, p4);
 }
-inline void ForceLightningFlashAt(float x, float y, float z, float p3) { NativeInvoke<void>(0x67943537D179597C, x, y, z, p3); }
+inline void ForceLightningFlashAt(float x, float y, float z, float p3) {
+    NativeInvoke<void>(0x67943537D179597C, x, y, z, p3);
+}
 inline void ShootSingleBulletBetweenCoords(float x1, float y1, float z1, float x2, float y2, float z2, int damage,
                                            int p7, Hash weapon, Ped owner, int audible, int invisible, float speed,
                                            int p13) {

@@ -27,7 +27,9 @@ inline void ClearPedFacialBlood(Ped ped, int p1) { NativeInvoke<void>(0x7F5D8833
 inline void KnockOffPedProp(Ped ped, int p1, int p2, int p3, int p4) {
     NativeInvoke<void>(0x6FD7816A36615F48, ped, p1, p2, p3, p4);
 }
-inline void RemoveGearCategory(Ped ped, Hash category, int p2) { NativeInvoke<void>(0xD710A5007C2AC539, ped, category, p2); }
+inline void RemoveGearCategory(Ped ped, Hash category, int p2) {
+    NativeInvoke<void>(0xD710A5007C2AC539, ped, category, p2);
+}
 inline bool IsGearCategoryWorn(Ped ped, Hash category) { return NativeInvoke<bool>(0xFB4891BD7578CDC1, ped, category); }
 inline void ApplyShopItem(Ped ped, Hash item, int immediately, int mp, int p4) {
     NativeInvoke<void>(0xD3A7B003ED343FD9, ped, item, immediately, mp, p4);

@@ -5,14 +5,18 @@
 inline Ped PlayerPed() { return NativeInvoke<Ped>(0x096275889B8E0EE0); }
 inline Player PlayerIndex() { return NativeInvoke<Player>(0x217E9DC48139933D); }
 inline void SetPlayerInvincible(Player player, int on) { NativeInvoke<void>(0xFEBEEBC9CBDF4B12, player, on); }
-inline void RestorePlayerStamina(Player player, float amount) { NativeInvoke<void>(0xC41F4B6E23FE6A4A, player, amount); }
+inline void RestorePlayerStamina(Player player, float amount) {
+    NativeInvoke<void>(0xC41F4B6E23FE6A4A, player, amount);
+}
 inline void RestoreSpecialAbility(Player player, int ability, int p2) {
     NativeInvoke<void>(0x1D77B47AFA584E90, player, ability, p2);
 }
 inline void SetPlayerHealthRecharge(Player player, float multiplier) {
     NativeInvoke<void>(0x8899C244EBCF70DE, player, multiplier);
 }
-inline void SetPlayerNoise(Player player, float multiplier) { NativeInvoke<void>(0xB5EC6BDAEBCA454C, player, multiplier); }
+inline void SetPlayerNoise(Player player, float multiplier) {
+    NativeInvoke<void>(0xB5EC6BDAEBCA454C, player, multiplier);
+}
 inline void SetPlayerSneakingNoise(Player player, float multiplier) {
     NativeInvoke<void>(0x4DE44FA389DCA565, player, multiplier);
 }
@@ -31,5 +35,7 @@ inline void SetPlayerWeaponDamageModifier(Player player, float modifier) {
 inline void SetPlayerMeleeDamageModifier(Player player, float modifier) {
     NativeInvoke<void>(0xE4CB5A3F18170381, player, modifier);
 }
-inline bool FreeAimedEntity(Player player, Entity* entity) { return NativeInvoke<bool>(0xA6817C110B830EAD, player, entity); }
+inline bool FreeAimedEntity(Player player, Entity* entity) {
+    return NativeInvoke<bool>(0xA6817C110B830EAD, player, entity);
+}
 inline void DisablePlayerFiring(Player player, int on) { NativeInvoke<void>(0x2970929FD5F9FC89, player, on); }

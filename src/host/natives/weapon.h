@@ -28,12 +28,26 @@ inline void DropInventoryWeapon(Ped ped, Hash weapon, float x, float y, float z,
 inline void RemoveWeaponFromPed(Ped ped, Hash weapon, int p2, Hash reason) {
     NativeInvoke<void>(0x4899CB088EDF59B8, ped, weapon, p2, reason);
 }
-inline Object WeaponObjectInHand(Ped ped, int attachPoint) { return NativeInvoke<Object>(0x3B390A939AF0B5FC, ped, attachPoint); }
+inline Object WeaponObjectInHand(Ped ped, int attachPoint) {
+    return NativeInvoke<Object>(0x3B390A939AF0B5FC, ped, attachPoint);
+}
 inline void SetWeaponDegradation(Object weapon, float level) { NativeInvoke<void>(0xA7A57E89E965D839, weapon, level); }
-inline void SetWeaponDirt(Object weapon, float level, int p2) { NativeInvoke<void>(0x812CE61DEBCAB948, weapon, level, p2); }
-inline void SetWeaponSoot(Object weapon, float level, int p2) { NativeInvoke<void>(0xA9EF4AD10BDDDB57, weapon, level, p2); }
-inline void SetWeaponDamage(Object weapon, float level, int p2) { NativeInvoke<void>(0xE22060121602493B, weapon, level, p2); }
-inline void SetPedAmmoByType(Ped ped, Hash ammo, int count) { NativeInvoke<void>(0x5FD1E1F011E76D7E, ped, ammo, count); }
-inline void SetPedInfiniteAmmo(Ped ped, bool on, Hash weapon) { NativeInvoke<void>(0x3EDCB0505123623B, ped, on, weapon); }
+inline void SetWeaponDirt(Object weapon, float level, int p2) {
+    NativeInvoke<void>(0x812CE61DEBCAB948, weapon, level, p2);
+}
+inline void SetWeaponSoot(Object weapon, float level, int p2) {
+    NativeInvoke<void>(0xA9EF4AD10BDDDB57, weapon, level, p2);
+}
+inline void SetWeaponDamage(Object weapon, float level, int p2) {
+    NativeInvoke<void>(0xE22060121602493B, weapon, level, p2);
+}
+inline void SetPedAmmoByType(Ped ped, Hash ammo, int count) {
+    NativeInvoke<void>(0x5FD1E1F011E76D7E, ped, ammo, count);
+}
+inline void SetPedInfiniteAmmo(Ped ped, bool on, Hash weapon) {
+    NativeInvoke<void>(0x3EDCB0505123623B, ped, on, weapon);
+}
 inline void SetPedInfiniteAmmoClip(Ped ped, bool on) { NativeInvoke<void>(0xFBAA1E06B6BCA741, ped, on); }
-inline bool LastWeaponImpactCoord(Ped ped, Vector3* point) { return NativeInvoke<bool>(0x6C4D0409BA1A2BC2, ped, point); }
+inline bool LastWeaponImpactCoord(Ped ped, Vector3* point) {
+    return NativeInvoke<bool>(0x6C4D0409BA1A2BC2, ped, point);
+}
