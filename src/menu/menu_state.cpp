@@ -181,11 +181,17 @@ void MenuNavigation() {
     LastMove = 0;
     if (IsPauseMenuActive()) CloseMenu();
     SuppressGameControls();
+    // A page with no rows (an empty category) has nowhere to move: the cursor
+    // stays on 1, so the counter and scroller read as on a first frame.
     if (NavPressed(NavUp)) {
-        if (CurrentOption > 1) MoveUp(); else WrapToLast();
+        if (OptionCount == 0) PlayMenuSound("NAV_UP");
+        else if (CurrentOption > 1) MoveUp();
+        else WrapToLast();
     }
     if (NavPressed(NavDown)) {
-        if (CurrentOption < OptionCount) MoveDown(); else WrapToFirst();
+        if (OptionCount == 0) PlayMenuSound("NAV_DOWN");
+        else if (CurrentOption < OptionCount) MoveDown();
+        else WrapToFirst();
     }
     if (NavJustPressed(NavBack)) {
         if (CurrentSubmenu == MainMenu) CloseMenu(); else GoBack();

@@ -128,7 +128,7 @@ void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::in
     if (IsCurrentRow()) {
         if (OptionPressed) {
             const float typed = NumberEntry();
-            if (std::isfinite(typed)) {  // "nan" or "inf" typed: keep the value, run nothing
+            if (std::isfinite(typed)) {  // cancelled, no number, "nan" or "inf": keep the value, run nothing
                 *value = TypedInteger(typed);
                 action();
             }

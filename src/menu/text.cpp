@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,11 @@ const char* KeyboardEntry(const char* title, const char* initialText, int maxLen
 
 float NumberEntry() {
     const char* text = KeyboardEntry("", "", 20);
-    if (text == nullptr) return 0.0f;
-    return static_cast<float>(std::strtod(text, nullptr));
+    // A cancelled keyboard, or a text the conversion takes nothing from ("",
+    // "-", "abc"), is no number: the row keeps its value rather than taking 0.
+    if (text == nullptr) return std::numeric_limits<float>::quiet_NaN();
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(value);
 }

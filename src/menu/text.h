@@ -20,7 +20,8 @@ void PlayFrontendSound(const char* name, const char* set);
 
 // The entered text (owned by the game), or null when the keyboard gave none.
 const char* KeyboardEntry(const char* title, const char* initialText, int maxLength);
-// A number typed on the on-screen keyboard; 0 when nothing was typed.
+// A number typed on the on-screen keyboard; NaN when the keyboard was
+// cancelled or its text holds no number.
 float NumberEntry();
 
 // DrawText's copies live in a pool that is emptied at the start of each

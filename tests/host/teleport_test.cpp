@@ -446,9 +446,39 @@ TEST_F(NoClipTest, FlightEndsWhenThePedCannotFly) {
     hud.PressControl(kMoveForward, 3);
     host.RunFrames(3);
     EXPECT_TRUE(host.CallsTo(kSetEntityCoordsNoOffset).empty());
-    EXPECT_TRUE(host.CallsTo(kSetEntityVisible).empty());
+    EXPECT_TRUE(host.CallsTo(kSetEntityVisible).empty()) << "shown once, in the frame the flight ended";
+    EXPECT_EQ(PlayerPed().attributes["visible"], 1.0);
     Tap(kF10);
     EXPECT_EQ(NotificationTexts(), std::vector<std::string>{kHelp}) << "no help while mounted";
+}
+
+// However the flight started and however it ends, the ped is visible again.
+TEST(NoClip, EveryWayOutOfFlightShowsThePed) {
+    enum class StartBy { Hotkey, Row };
+    enum class EndBy { ExitControl, NoLongerOnFoot };
+    for (const StartBy start : {StartBy::Hotkey, StartBy::Row})
+        for (const EndBy end : {EndBy::ExitControl, EndBy::NoLongerOnFoot}) {
+            SCOPED_TRACE(testing::Message() << "started by " << (start == StartBy::Hotkey ? "hotkey" : "row")
+                                            << ", ended by "
+                                            << (end == EndBy::ExitControl ? "exit control" : "mounting"));
+            NoClipSession t;
+            t.Start();
+            if (start == StartBy::Hotkey) {
+                t.Fly();
+            } else {
+                t.OpenTeleportOptions();
+                t.Choose(NoClipRow);
+                t.host.RunFrames(1);
+            }
+            ASSERT_EQ(t.PlayerPed().attributes["visible"], 0.0) << "hidden while flying";
+            if (end == EndBy::ExitControl) {
+                t.ExitFlight();
+            } else {
+                t.world.Mount(t.world.playerPed, t.world.Spawn(sim::EntityKind::Horse, 0x1234, t.PlayerPed().position));
+                t.host.RunFrames(2);
+            }
+            EXPECT_EQ(t.PlayerPed().attributes["visible"], 1.0);
+        }
 }
 
 TEST_F(NoClipTest, ExitShowsThePedThenReturnsToTheNoClipRow) {

@@ -17,7 +17,9 @@
 #include "menu/rows.h"
 #include "menu/text.h"
 #include "menu_reset.h"
+#include "settings/binding.h"
 #include "sim_host.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -156,7 +158,13 @@ TEST_F(Rows, TypedNumbers) {
     } cases[] = {
         {"300", 300, 300.0f, 1},       // stored as typed, past the max
         {"2.9", 2, 2.9f, 1},           // the fraction dropped
-        {std::nullopt, 0, 0.0f, 1},    // no text: 0
+        {"0", 0, 0.0f, 1},             // a typed 0 is a value like any other
+        {std::nullopt, 7, 7.0f, 0},    // cancelled: unchanged, nothing runs
+        {"", 7, 7.0f, 0},              // no number in the text: the same
+        {" ", 7, 7.0f, 0},
+        {"-", 7, 7.0f, 0},
+        {".", 7, 7.0f, 0},
+        {"abc", 7, 7.0f, 0},
         {"12abc", 12, 12.0f, 1},
         {"-3.75", -3, -3.75f, 1},
         {"1e20", INT32_MIN, 1e20f, 1},  // outside the 32-bit range
@@ -180,6 +188,51 @@ TEST_F(Rows, TypedNumbers) {
     }
     ASSERT_FALSE(hud.KeyboardRequests().empty());
     EXPECT_EQ(hud.KeyboardRequests().back().maxLength, 20);
+}
+
+// Entries on the rows that keep their value somewhere: a cancelled or empty
+// entry must leave the value, run nothing and write nothing.
+TEST_F(Rows, TypedEntriesOnEveryKindOfNumberRow) {
+    const struct {
+        std::optional<std::string> typed;
+        bool taken;  // the row takes a value and runs its action
+        float value;
+    } entries[] = {
+        {std::nullopt, false, 0.0f}, {"", false, 0.0f}, {"abc", false, 0.0f},
+        {"0", true, 0.0f},           {"2.5", true, 2.5f}, {"300", true, 300.0f},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.typed.value_or("(cancelled)"));
+        TempFolder folder;
+        ResetMenu(PlayerOptions);
+        // A stored float row: Player Scale, starting at 1.
+        float scale = 1.0f;
+        const Binding stored{settings::PlayerScale, scale};
+        hud.QueueKeyboardAnswer(e.typed, 0);
+        Frame([&] { FloatOption("Player Scale", stored, 0.5f, 2.0f, 0.05f); }, kNum5);
+        EXPECT_FLOAT_EQ(scale, e.taken ? e.value : 1.0f);
+        const std::string file = folder.Read("Dustveil.ini");
+        if (e.taken) EXPECT_NE(file.find("Player : Scale="), std::string::npos) << file;
+        else EXPECT_EQ(file, "") << "nothing written";
+
+        // A colour channel and the menu position: their rows keep the value in memory.
+        ResetMenu(ColourOptions);
+        MenuColour colour{10, 20, 30, 40};
+        EditedColour = &colour;
+        hud.QueueKeyboardAnswer(e.typed, 0);
+        Frame(ColourOptionsPage, kNum5);
+        EXPECT_EQ(colour.Red, e.taken ? TypedInteger(e.value) : 10);
+        EditedColour = nullptr;
+
+        ResetMenu(Settings);
+        CurrentOption = 3;  // "Menu Position X"
+        hud.QueueKeyboardAnswer(e.typed, 0);
+        Frame(SettingsPage, kNum5);
+        EXPECT_FLOAT_EQ(PosX, e.taken ? e.value : 0.03f);
+        EXPECT_FALSE(folder.Exists("Dustveil.ini") && folder.Read("Dustveil.ini").find("Position X") != std::string::npos)
+            << "the position is written only by Save Settings";
+        PosX = 0.03f;
+    }
 }
 
 TEST_F(Rows, TypedIntegerConversion) {
@@ -309,6 +362,34 @@ TEST_F(Rows, FrameIsPlacedAsDrawn) {
         EXPECT_TRUE(texts[0].style.titleEffect);
         EXPECT_EQ(texts[1].text, c.counter);
         EXPECT_NEAR(texts[1].y, c0 - 0.0124f + PosY, 1e-6);
+    }
+}
+
+// An empty category leaves a page with no rows: up and down only sound.
+TEST_F(Rows, UpAndDownOnAPageWithNoRows) {
+    const auto emptyPage = [] { Subtitle("Empty"); };
+    Frame(emptyPage);
+    for (const std::uint32_t key : {kNum8, kNum8, kNum2, kNum2}) {
+        SCOPED_TRACE(key);
+        const std::size_t sounds = hud.Sounds().size();
+        Frame(emptyPage, key);
+        EXPECT_EQ(CurrentOption, 1u);
+        ASSERT_EQ(hud.Sounds().size(), sounds + 1);
+        EXPECT_EQ(hud.Sounds().back().name, key == kNum8 ? "NAV_UP" : "NAV_DOWN");
+
+        const std::size_t from = hud.Drawn().size();
+        DrawMenuFrame();
+        DrawScroller();
+        std::string counter;
+        float scrollerY = 0.0f;
+        for (std::size_t i = from; i < hud.Drawn().size(); ++i) {
+            if (const auto* t = std::get_if<sim::DrawnText>(&hud.Drawn()[i]); t && t->text != "Dustveil") counter = t->text;
+            if (const auto* p = std::get_if<sim::DrawnSprite>(&hud.Drawn()[i]); p && p->name == "selection_box_bg_1d")
+                scrollerY = p->y;
+        }
+        EXPECT_EQ(counter, "1 of 0");
+        // The scroller's top edge stays at or below the subtitle box's bottom edge.
+        EXPECT_GE(scrollerY - style::kRowHeight / 2 + 1e-6f, PosY + style::kSubtitleBoxY + style::kSubtitleBoxHeight / 2);
     }
 }
 

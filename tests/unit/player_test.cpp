@@ -140,7 +140,8 @@ TEST_F(PlayerFeatures, SpeedPushAndTheRagdollValueTheFrameEndsWith) {
                 if (moving) {
                     EXPECT_FLOAT_EQ(pushes[0].Float(3), modifier) << "pushed along the forward axis";
                 }
-                const int expected = moving ? (modifier >= 5.0f ? 0 : 1) : (noRagdoll ? 0 : 1);
+                // With "No Ragdoll" on, the frame ends unable to ragdoll whatever the push does.
+                const int expected = noRagdoll ? 0 : (moving && modifier >= 5.0f ? 0 : 1);
                 EXPECT_EQ(Ragdoll(), expected);
             }
 }

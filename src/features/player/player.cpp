@@ -144,10 +144,10 @@ bool LootPass(LootSwitch which) {
 
 namespace {
 // A push along the ped's forward axis; a strong one would knock him over, so
-// he cannot ragdoll while it lasts.
+// he cannot ragdoll while it lasts. With "No Ragdoll" on he never can.
 void PushForward(Ped ped, float modifier) {
     ApplyForceToEntity(ped, 1, 0.0f, modifier, 0.0f, 0.0f, 0.0f, 0.0f, 1, 1, 1, 1, 0, 1);
-    SetPedCanRagdoll(ped, modifier >= kRagdollSpeed ? 0 : 1);
+    SetPedCanRagdoll(ped, modifier >= kRagdollSpeed || PlayerNoRagdoll ? 0 : 1);
 }
 }  // namespace
 

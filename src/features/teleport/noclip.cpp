@@ -64,6 +64,8 @@ Vector3 NoClipDirection() {
 void NoClipStep() {
     if (!NoClipActive) return;
     if (!IsPedOnFoot(PlayerPed())) {
+        // Hidden every flying frame: shown again on this way out too.
+        SetEntityVisible(PlayerPed(), 1);
         NoClipActive = false;
         return;
     }
