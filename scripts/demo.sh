@@ -5,7 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" linux
+# Only what the tour runs: the simulator and the trainer it loads.
+(cd "$root" && cmake --preset linux >/dev/null && cmake --build build/linux --target dustveil-sim Dustveil)
 out="${1:-$(mktemp -d /tmp/dustveil-demo.XXXXXX)}"
 mkdir -p "$out"
 cd "$out"

@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ make valgrind
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  libpng-dev libfreetype-dev fonts-dejavu-core
+  libpng-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   wine wine64 zip
 )
 missing=()

@@ -277,6 +277,9 @@ public:
     FT_Face Face(bool bold, bool italic) {
         static constexpr std::array<const char*, 4> kFiles = {
             "DejaVuSans.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"};
+        // Debian ships the upright faces in one package and the slanted ones in another.
+        static constexpr std::array<const char*, 4> kPackages = {"fonts-dejavu-core", "fonts-dejavu-extra",
+                                                                 "fonts-dejavu-core", "fonts-dejavu-extra"};
         const std::size_t which = (bold ? 2 : 0) + (italic ? 1 : 0);
         if (faces_[which] != nullptr) return faces_[which];
         if (library_ == nullptr) {
@@ -289,7 +292,7 @@ public:
         if (const FT_Error error = FT_New_Face(library_, file.string().c_str(), 0, &faces_[which])) {
             faces_[which] = nullptr;
             throw std::runtime_error("cannot load font " + file.string() + " (FreeType error " +
-                                     std::to_string(error) + "); install fonts-dejavu-core");
+                                     std::to_string(error) + "); install " + kPackages[which]);
         }
         return faces_[which];
     }
