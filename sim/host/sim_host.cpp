@@ -334,6 +334,16 @@ void Host::KeyUp(std::uint32_t vk) { KeyEvent(vk, 1, 0, 0, 0, 1, 1); }
 
 void Host::OnNative(std::uint64_t hash, NativeHandler handler) { handlers_[hash] = std::move(handler); }
 
+void Host::SetGlobalNull(int index, bool null) {
+    if (null) {
+        nullGlobals_.insert(index);
+    } else {
+        nullGlobals_.erase(index);
+    }
+}
+
+std::uint64_t* Host::OnGlobal(int index) { return nullGlobals_.count(index) != 0 ? nullptr : &globals_[index]; }
+
 std::vector<RecordedCall> Host::CallsTo(std::uint64_t hash) const {
     std::vector<RecordedCall> out;
     std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(out),

@@ -165,8 +165,10 @@ public:
     void RegisterGameString(const char* text) { gameStrings_.insert(reinterpret_cast<std::uintptr_t>(text)); }
     void ForgetGameString(const char* text) { gameStrings_.erase(reinterpret_cast<std::uintptr_t>(text)); }
 
-    // Script globals and the world lists the host hands out.
+    // Script globals and the world lists the host hands out. A global set null
+    // answers nullptr, as the game does for an index no script holds.
     std::uint64_t& Global(int index) { return globals_[index]; }
+    void SetGlobalNull(int index, bool null = true);
     std::vector<int> peds;
     std::vector<int> vehicles;
     // A faulty host: the world lists report this many more entries than they wrote.
@@ -181,7 +183,7 @@ public:
     void OnNativeInit(std::uint64_t hash);
     void OnNativePush(std::uint64_t slot);
     std::uint64_t* OnNativeCall();
-    std::uint64_t* OnGlobal(int index) { return &globals_[index]; }
+    std::uint64_t* OnGlobal(int index);
     int OnWorldList(const std::vector<int>& list, int* out, int capacity);
 
 private:
@@ -234,6 +236,7 @@ private:
     std::unordered_map<std::uint64_t, TextSlots> textSlots_;
     std::set<std::uintptr_t> gameStrings_;
     std::map<int, std::uint64_t> globals_;
+    std::set<int> nullGlobals_;
 };
 
 // Thrown inside the script's thread to unwind it when the host stops it.
