@@ -31,6 +31,9 @@ struct Entity {
     float scale = 1.0f;
     int mount = 0;    // the horse a ped rides
     int vehicle = 0;  // the vehicle a ped uses
+    // Released by a "no longer needed" native: the game may clean it up, but
+    // it stays until something deletes it.
+    bool noLongerNeeded = false;
     // Anything a feature area sets on an entity and a test reads back.
     std::map<std::string, double> attributes;
 };
