@@ -5,7 +5,8 @@
 namespace sim {
 
 void World::RegisterStreamingNatives() {
-    host_.OnNative(0x392C8D8E07B70EFC, [this](NativeCall& c) { c.ReturnBool(ModelOf(c.U32(0)).valid); });  // IS_MODEL_VALID
+    // The vehicle page asks this one as its second model test; the list's name for it is IS_MODEL_VALID.
+    host_.OnNative(0x392C8D8E07B70EFC, [this](NativeCall& c) { c.ReturnBool(ModelOf(c.U32(0)).vehicle); });
     host_.OnNative(0xD6F3B6D7716CFF8E, [this](NativeCall& c) { c.ReturnBool(ModelOf(c.U32(0)).valid); });  // IS_MODEL_IN_CDIMAGE
     host_.OnNative(0xFA28FE3A6246FC30, [this](NativeCall& c) {  // REQUEST_MODEL
         Model& m = ModelOf(c.U32(0));

@@ -38,9 +38,11 @@ struct Entity {
     std::map<std::string, double> attributes;
 };
 
+// The two model tests answer separately, so that each can reject on its own.
 struct Model {
-    bool valid = true;
-    int loadFrames = 0;  // frames from the first request until loaded; -1: never
+    bool valid = true;    // in the game's image (IS_MODEL_IN_CDIMAGE); one that is not never loads
+    bool vehicle = true;  // passes the vehicle page's second model test (0x392C8D8E07B70EFC)
+    int loadFrames = 0;   // frames from the first request until loaded; -1: never
     std::optional<std::uint64_t> requestedAt;
 };
 
