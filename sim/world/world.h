@@ -46,6 +46,11 @@ struct Model {
     std::optional<std::uint64_t> requestedAt;
 };
 
+struct AnimDict {
+    std::optional<int> loadFrames;  // unset: the world's animDictLoadFrames; -1: never
+    std::optional<std::uint64_t> requestedAt;
+};
+
 enum class Gait { Still, Walking, Running, Sprinting };
 
 // What the player's own natives set and report.
@@ -158,6 +163,14 @@ public:
     Model& ModelOf(std::uint32_t hash);
     bool ModelLoaded(std::uint32_t hash);
 
+    // Animation dictionaries, by name in any letter case (the game hashes it):
+    // loaded animDictLoadFrames frames after the first request, unless a
+    // dictionary is given frames of its own (-1: it never loads).
+    int animDictLoadFrames = 3;
+    void SetAnimDict(const std::string& name, int loadFrames);
+    bool AnimDictRequested(const std::string& name) const;
+    bool AnimDictLoaded(const std::string& name) const;
+
     // Camera, in world coordinates and degrees.
     Vec3 cameraPosition{0, 0, 0};
     Vec3 cameraRotation{0, 0, 0};
@@ -220,6 +233,7 @@ private:
     int nextHandle_ = 0x100;
     bool reuseHandles_ = false;
     std::map<std::uint32_t, Model> models_;
+    std::map<std::uint32_t, AnimDict> animDicts_;
     std::uint64_t timerOriginMs_;
     std::map<int, PedWeapons> weapons_;
     std::uint64_t shotFrame_ = 0;
