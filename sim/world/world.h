@@ -51,6 +51,16 @@ struct AnimDict {
     std::optional<std::uint64_t> requestedAt;
 };
 
+// One APPLY_FORCE_TO_ENTITY call, as the trainer gave it.
+struct Force {
+    std::uint64_t frame;
+    int flags;  // the force type
+    Vec3 force, offset;
+    int bone;
+    bool directionRelative, ignoreUpVector, forceRelative, p12, p13;
+    bool operator==(const Force&) const = default;
+};
+
 enum class Gait { Still, Walking, Running, Sprinting };
 
 // What the player's own natives set and report.
@@ -170,6 +180,9 @@ public:
     void SetAnimDict(const std::string& name, int loadFrames);
     bool AnimDictRequested(const std::string& name) const;
     bool AnimDictLoaded(const std::string& name) const;
+
+    // Forces and pushes applied, by entity handle (whether it exists or not), in call order.
+    std::map<int, std::vector<Force>> forces;
 
     // Camera, in world coordinates and degrees.
     Vec3 cameraPosition{0, 0, 0};
