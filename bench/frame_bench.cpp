@@ -10,6 +10,7 @@
 #include <string>
 
 #include "counters.h"
+#include "features/animations/animations.h"
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
 #include "features/weapons/weapons.h"
@@ -87,11 +88,12 @@ void RereadEverything() {
     ReadOpenKey();
     ReadTeleportHotkeys();
     RefreshPlayerStats();
+    ReadScenarioHotkeys();
 }
 
-void OpenOn(SubmenuId page) {
+void OpenOn(SubmenuId page, std::uint32_t row = 1) {
     CurrentSubmenu = page;
-    CurrentOption = 1;
+    CurrentOption = row;
 }
 
 // Each scenario prepares the trainer in a fresh game folder and names the work
@@ -108,6 +110,10 @@ const Scenario kScenarios[] = {
     {"MenuOpenMainPage", false, [] { OpenOn(MainMenu); }, Frame},
     {"MenuOpenLocations", false, [] { OpenOn(Locations); }, Frame},
     {"MenuOpenPlayerOptions", false, [] { OpenOn(PlayerOptions); }, Frame},
+    // "Scenarios", the longest page (1,191 rows), at its top, middle and bottom.
+    {"MenuOpenScenariosTop", false, [] { OpenOn(Scenarios); }, Frame},
+    {"MenuOpenScenariosMiddle", false, [] { OpenOn(Scenarios, 596); }, Frame},
+    {"MenuOpenScenariosBottom", false, [] { OpenOn(Scenarios, 1191); }, Frame},
     {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},
     {"PollsRereadEveryFrame", true, [] {}, RereadEverything},
 };

@@ -4,6 +4,7 @@
 // and its calls go into FeatureTick and PollSettings at their places.
 #include "host/composition.h"
 
+#include "features/animations/animations.h"
 #include "features/player/player.h"
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea};
+constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea, &AnimationArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
@@ -23,10 +24,6 @@ constexpr PageEntry kPagesToBuild[] = {
     {PlayerHorseOptions, "Player Horse Options", nullptr},
     {SpawnHorses, "Spawn Horses", nullptr},
     {WorldOptions, "World Options", nullptr},
-    {Scenarios, "Scenarios", nullptr},
-    {AnimationOptions, "Animation Options", nullptr},
-    {PlayEmotes, "Play Emotes", nullptr},
-    {Animations, "Animations", nullptr},
     {PedOptions, "Ped Options", nullptr},
     {SelectPed, "Select ped", nullptr},
     {VehicleOptions, "Vehicle Options", nullptr},
@@ -79,6 +76,7 @@ void FeatureTick() {
     WeaponTick();
     TeleportTick();
     TeleportHotkeyTick();
+    ApplyScenarioHotkeys();
 }
 
 void PollSettings() {
@@ -86,4 +84,5 @@ void PollSettings() {
     ReadOpenKey();
     ReadTeleportHotkeys();
     RefreshPlayerStats();
+    ReadScenarioHotkeys();
 }
