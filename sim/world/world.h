@@ -33,6 +33,8 @@ struct Entity {
     int vehicle = 0;  // the vehicle a ped uses
     // Anything a feature area sets on an entity and a test reads back.
     std::map<std::string, double> attributes;
+    // The same for values given as text ("stance", "movement style").
+    std::map<std::string, std::string> texts;
 };
 
 struct Model {
@@ -59,6 +61,9 @@ struct PlayerState {
     float noise = 1.0f, sneakingNoise = 1.0f, scent = 1.0f, healthRecharge = 1.0f;
     bool everyoneIgnores = false;
     bool infiniteEagleEye = false;
+    bool customDeadEye = false;  // what the model change switches on
+    bool eagleEye = false;
+    int modelChanges = 0;        // each one gives the player a new ped
     std::uint64_t superJumpFrame = 0;  // the last frame super jump was set for
     std::map<std::uint32_t, bool> gearWorn;  // by category hash; the satchel and holster start worn
     // The law

@@ -4,6 +4,7 @@
 // and its calls go into FeatureTick and PollSettings at their places.
 #include "host/composition.h"
 
+#include "features/player/model.h"
 #include "features/player/player.h"
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
@@ -14,12 +15,10 @@
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea};
+constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea, &ModelArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
-    {MovementStyle, "Movement Style", nullptr},
-    {ChangeModel, "Change Model", nullptr},
     {PlayerHorseOptions, "Player Horse Options", nullptr},
     {SpawnHorses, "Spawn Horses", nullptr},
     {WorldOptions, "World Options", nullptr},

@@ -38,3 +38,6 @@ inline bool IsPedShooting(Ped ped) { return NativeInvoke<bool>(0x34616828CD07F1A
 inline Vector3 PedBoneCoords(Ped ped, int bone, float offX, float offY, float offZ) {
     return NativeInvoke<Vector3>(0x17C07FC640E86B4E, ped, bone, offX, offY, offZ);
 }
+inline void SetRandomOutfitVariation(Ped ped, int p1) { NativeInvoke<void>(0x283978A15512B2FE, ped, p1); }
+inline void SetPedStance(Ped ped, const char* stance) { NativeInvoke<void>(0x923583741DC87BCE, ped, stance); }
+inline void SetPedMovementStyle(Ped ped, const char* style) { NativeInvoke<void>(0x89F5E7ADECCCB49C, ped, style); }
