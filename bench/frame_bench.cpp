@@ -10,6 +10,7 @@
 #include <string>
 
 #include "counters.h"
+#include "features/player/model.h"
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
 #include "features/weapons/weapons.h"
@@ -78,6 +79,7 @@ void BusyWorld(bool busy) {
 
 void Reset() {
     CurrentSubmenu = Closed;
+    ModelCategoryChoice = 0;
     BusyWorld(false);
     flat::SetPeds(0);
     LoadSettings();
@@ -108,6 +110,8 @@ const Scenario kScenarios[] = {
     {"MenuOpenMainPage", false, [] { OpenOn(MainMenu); }, Frame},
     {"MenuOpenLocations", false, [] { OpenOn(Locations); }, Frame},
     {"MenuOpenPlayerOptions", false, [] { OpenOn(PlayerOptions); }, Frame},
+    // The longest page: "Story" on "Change Model", 291 rows over the whole ped table.
+    {"MenuOpenChangeModelStory", false, [] { ModelCategoryChoice = 5; OpenOn(ChangeModel); }, Frame},
     {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},
     {"PollsRereadEveryFrame", true, [] {}, RereadEverything},
 };
