@@ -37,6 +37,7 @@ struct ModelPages : ::testing::Test {
     sim::World world{host};
 
     void SetUp() override {
+        host.SetStrictNatives(true);
         ModelCategoryChoice = MovementCategoryChoice = 0;
         ResetMenu(ChangeModel);
         host.SetFrameForTests(10);
@@ -205,6 +206,17 @@ TEST_F(ModelPages, ModelNotInTheGameChangesNothing) {
     EXPECT_EQ(host.Global(kModelChangeGlobal), 77u) << "the global is left as it was";
     EXPECT_EQ(world.playerPed, before);
     EXPECT_EQ(world.me.modelChanges, 0);
+}
+
+// With no such global in the game, the change goes on without writing it.
+TEST_F(ModelPages, ModelChangeWithoutTheGlobal) {
+    host.SetGlobalNull(kModelChangeGlobal);
+    const int before = world.playerPed;
+    ChooseJohn();
+    EXPECT_EQ(FrameCalls({native::SetModel}).size(), 1u);
+    ASSERT_NE(world.playerPed, before);
+    EXPECT_EQ(world.Find(world.playerPed)->model, kJohn);
+    EXPECT_EQ(world.Find(world.playerPed)->attributes["random outfits"], 1.0);
 }
 
 // The player and his ped are read by the row that acts only: a long category
