@@ -7,6 +7,7 @@
 #include "features/player/player.h"
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
+#include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
 #include "menu/drawing.h"
 #include "menu/pages.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea};
+constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea, &VehicleArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
@@ -29,7 +30,6 @@ constexpr PageEntry kPagesToBuild[] = {
     {Animations, "Animations", nullptr},
     {PedOptions, "Ped Options", nullptr},
     {SelectPed, "Select ped", nullptr},
-    {VehicleOptions, "Vehicle Options", nullptr},
     {BodyguardOptions, "Bodyguard Options", nullptr},
     {SpawnBodyguard, "Spawn Bodyguard", nullptr},
     {BodyguardWeapon, "Bodyguard Weapon", nullptr},
@@ -79,6 +79,7 @@ void FeatureTick() {
     WeaponTick();
     TeleportTick();
     TeleportHotkeyTick();
+    PruneSpawnedVehicles();
 }
 
 void PollSettings() {
