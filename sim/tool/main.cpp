@@ -24,6 +24,8 @@ const char* const kUsage =
     "  --screenshot FILE.png a picture of the last frame\n"
     "  --trace FILE          every native call, one line each\n"
     "  --interactive         drive the menu from the terminal\n"
+    "  --strict              stop on a native called with an argument count other than\n"
+    "                        the reference list's, or on a native the simulator does not know\n"
     "  --trainer FILE        the trainer library (default: the one built with this tool)\n"
     "  --version             the version\n"
     "steps: press KEY | down KEY | up KEY | hold KEY MS | control 0xHASH [FRAMES] | wait N |\n"
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--interactive") {
             interactive = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (!hasValue) {
             return Fail("unknown option or missing value: '" + arg + "'\n" + kUsage);
         } else if (arg == "--settings") {

@@ -29,6 +29,7 @@ Session::Session(const Options& options) : options_(options) {
         CheckWritable(options_.trace, "trace file");
         trace_.open(options_.trace, std::ios::binary | std::ios::trunc);  // the same line ends everywhere
     }
+    host_.SetStrictNatives(options_.strict);
     host_.Load(options_.trainer, options_.settings);
     host_.Attach();
 }
@@ -60,7 +61,12 @@ void Session::FlushTrace() {
 
 void Session::Frames(std::uint64_t n) {
     for (std::uint64_t i = 0; i < n; ++i) {
-        host_.RunFrames(1);
+        try {
+            host_.RunFrames(1);
+        } catch (const sim::SimError&) {
+            FlushTrace();  // the trace ends with the call that failed
+            throw;
+        }
         FlushTrace();
     }
 }

@@ -128,6 +128,20 @@ bool World::ModelLoaded(std::uint32_t hash) {
     return host_.Frame() >= *m.requestedAt + static_cast<std::uint64_t>(m.loadFrames);
 }
 
+void World::SetAnimDict(const std::string& name, int loadFrames) { animDicts_[GameHash(name)].loadFrames = loadFrames; }
+
+bool World::AnimDictRequested(const std::string& name) const {
+    const auto it = animDicts_.find(GameHash(name));
+    return it != animDicts_.end() && it->second.requestedAt.has_value();
+}
+
+bool World::AnimDictLoaded(const std::string& name) const {
+    const auto it = animDicts_.find(GameHash(name));
+    if (it == animDicts_.end() || !it->second.requestedAt) return false;
+    const int frames = it->second.loadFrames.value_or(animDictLoadFrames);
+    return frames >= 0 && host_.Frame() >= *it->second.requestedAt + static_cast<std::uint64_t>(frames);
+}
+
 std::int32_t World::GameTimer() const { return static_cast<std::int32_t>(host_.NowMs() - timerOriginMs_); }
 
 void World::SyncLists() {

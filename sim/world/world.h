@@ -33,14 +33,34 @@ struct Entity {
     float scale = 1.0f;
     int mount = 0;    // the horse a ped rides
     int vehicle = 0;  // the vehicle a ped uses
+    // Released by a "no longer needed" native: the game may clean it up, but
+    // it stays until something deletes it.
+    bool noLongerNeeded = false;
     // Anything a feature area sets on an entity and a test reads back.
     std::map<std::string, double> attributes;
 };
 
+// The two model tests answer separately, so that each can reject on its own.
 struct Model {
-    bool valid = true;
-    int loadFrames = 0;  // frames from the first request until loaded; -1: never
+    bool valid = true;    // in the game's image (IS_MODEL_IN_CDIMAGE); one that is not never loads
+    bool vehicle = true;  // passes the vehicle page's second model test (0x392C8D8E07B70EFC)
+    int loadFrames = 0;   // frames from the first request until loaded; -1: never
     std::optional<std::uint64_t> requestedAt;
+};
+
+struct AnimDict {
+    std::optional<int> loadFrames;  // unset: the world's animDictLoadFrames; -1: never
+    std::optional<std::uint64_t> requestedAt;
+};
+
+// One APPLY_FORCE_TO_ENTITY call, as the trainer gave it.
+struct Force {
+    std::uint64_t frame;
+    int flags;  // the force type
+    Vec3 force, offset;
+    int bone;
+    bool directionRelative, ignoreUpVector, forceRelative, p12, p13;
+    bool operator==(const Force&) const = default;
 };
 
 enum class Gait { Still, Walking, Running, Sprinting };
@@ -162,6 +182,17 @@ public:
     Model& ModelOf(std::uint32_t hash);
     bool ModelLoaded(std::uint32_t hash);
 
+    // Animation dictionaries, by name in any letter case (the game hashes it):
+    // loaded animDictLoadFrames frames after the first request, unless a
+    // dictionary is given frames of its own (-1: it never loads).
+    int animDictLoadFrames = 3;
+    void SetAnimDict(const std::string& name, int loadFrames);
+    bool AnimDictRequested(const std::string& name) const;
+    bool AnimDictLoaded(const std::string& name) const;
+
+    // Forces and pushes applied, by entity handle (whether it exists or not), in call order.
+    std::map<int, std::vector<Force>> forces;
+
     // Camera, in world coordinates and degrees.
     Vec3 cameraPosition{0, 0, 0};
     Vec3 cameraRotation{0, 0, 0};
@@ -225,6 +256,7 @@ private:
     int nextHandle_ = 0x100;
     bool reuseHandles_ = false;
     std::map<std::uint32_t, Model> models_;
+    std::map<std::uint32_t, AnimDict> animDicts_;
     std::uint64_t timerOriginMs_;
     std::map<int, PedWeapons> weapons_;
     std::uint64_t shotFrame_ = 0;

@@ -141,6 +141,38 @@ TEST(SimCommand, InteractiveModeOpensMovesSelectsAndQuits) {
     EXPECT_NE(r.output.find("> Fix No Mission Markers"), std::string::npos) << r.output;
 }
 
+TEST(SimCommand, StrictLeavesTheTraceAsItIs) {
+    TempFolder folder;
+    const Result strict = RunSim(std::string("--strict --settings g1 --trace one.txt --run '") + kTour + "'");
+    ASSERT_EQ(strict.exitCode, 0) << strict.output;
+    ASSERT_EQ(RunSim(std::string("--settings g2 --trace two.txt --run '") + kTour + "'").exitCode, 0);
+    EXPECT_GT(ReadFile("one.txt").size(), 1000u);
+    EXPECT_EQ(ReadFile("one.txt"), ReadFile("two.txt"));
+}
+
+TEST(SimCommand, StrictStopsOnAWrongArgumentCount) {
+    // The stand-in trainer asks PLAYER_PED_ID with one argument from its second frame.
+    const std::string trainer = std::string("--trainer '") + WRONG_COUNT_TRAINER + "' --frames 3 --trace t.txt";
+    const struct {
+        const char* flags;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"", 0, "ran 4 frames"},
+        {"--strict", 2, "0x096275889B8E0EE0 PLAYER_PED_ID was called with 1 argument but takes 0 (frame 2)"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const Result r = RunSim(std::string(c.flags) + " " + trainer);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.flags << " said: " << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.flags << " said: " << r.output;
+    }
+    TempFolder folder;
+    RunSim("--strict " + trainer);
+    EXPECT_EQ(ReadFile("t.txt"), "1\t0x096275889B8E0EE0\tPLAYER_PED_ID\t\n2\t0x096275889B8E0EE0\tPLAYER_PED_ID\t0x7\n")
+        << "the trace ends with the failing call";
+}
+
 TEST(SimCommand, VersionIsTheProjects) {
     const Result r = RunSim("--version");
     EXPECT_EQ(r.exitCode, 0);
