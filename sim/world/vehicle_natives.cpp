@@ -7,7 +7,8 @@ namespace sim {
 void World::RegisterVehicleNatives() {
     host_.OnNative(0xAF35D0D2583051B0, [this](NativeCall& c) {  // CREATE_VEHICLE
         const std::uint32_t model = c.U32(0);
-        if (failCreations || !ModelLoaded(model)) return;  // handle 0
+        // Handle 0 for a model that is not loaded, or loaded but no vehicle.
+        if (failCreations || !ModelLoaded(model) || !ModelOf(model).vehicle) return;
         c.ReturnInt(Spawn(EntityKind::Vehicle, model, {c.Float(1), c.Float(2), c.Float(3)}, c.Float(4)));
     });
     host_.OnNative(0xF75B0D629E1C063D, [this](NativeCall& c) {  // SET_PED_INTO_VEHICLE

@@ -29,6 +29,7 @@ struct Vehicles : ::testing::Test {
 
     Vehicles() {
         ResetVehicles();
+        host.SetStrictNatives(true);
         host.SetFrameForTests(1);
     }
     ~Vehicles() override { ResetVehicles(); }
@@ -84,6 +85,30 @@ TEST_F(Vehicles, SpawnCreatesTheVehicleFiveUnitsEastAndKeepsIt) {
               (std::vector<std::uint64_t>{static_cast<std::uint64_t>(vehicles[0]->handle), 1, 1}));
     EXPECT_EQ(host.CallsTo(native::Release).size(), 1u) << "the model is released once the vehicle exists";
     EXPECT_FALSE(world.ModelOf(model).requestedAt.has_value());
+}
+
+// Either model test alone keeps the model from being loaded: nothing is
+// requested, created or released, and the last vehicle stays as it was.
+TEST_F(Vehicles, EachModelTestRejectsOnItsOwn) {
+    const struct {
+        bool inImage, vehicle, created;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "in image " << c.inImage << ", vehicle " << c.vehicle);
+        ResetVehicles();
+        host.ClearCalls();
+        const std::uint32_t model = sim::GameHash("hotAirBalloon01");
+        world.SetModel(model, c.inImage, 0);
+        world.ModelOf(model).vehicle = c.vehicle;
+
+        SpawnVehicle("hotAirBalloon01");
+
+        EXPECT_EQ(host.CallsTo(native::Request).size(), c.created ? 1u : 0u);
+        EXPECT_EQ(host.CallsTo(native::Create).size(), c.created ? 1u : 0u);
+        EXPECT_EQ(host.CallsTo(native::Release).size(), c.created ? 1u : 0u);
+        EXPECT_EQ(SpawnedVehicles.Count(), c.created ? 1u : 0u);
+        EXPECT_EQ(LastSpawnedVehicle != 0, c.created);
+    }
 }
 
 // A creation the game refuses keeps nothing: the last vehicle stays the one before.
