@@ -95,8 +95,7 @@ void VehicleOptionsPage() {
     Option("Delete All Spawned", &OptionPressed, DeleteAllSpawnedVehicles, kNoTarget);
     // Formatted in place every frame: the count changes without a heap string.
     char heading[48];
-    std::snprintf(heading, sizeof heading, "Vehicles Spawned : %llu",
-                  static_cast<unsigned long long>(SpawnedVehicles.Count()));
+    std::snprintf(heading, sizeof heading, "Vehicles Spawned : %u", static_cast<unsigned>(SpawnedVehicles.Count()));
     BreakOption(heading);
     for (const char* name : VehicleCatalogue)
         if (ChosenOption(name)) SpawnVehicle(name);
