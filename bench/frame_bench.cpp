@@ -11,6 +11,7 @@
 
 #include "counters.h"
 #include "features/player/model.h"
+#include "features/animations/animations.h"
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
 #include "features/vehicles/vehicles.h"
@@ -100,11 +101,12 @@ void RereadEverything() {
     ReadOpenKey();
     ReadTeleportHotkeys();
     RefreshPlayerStats();
+    ReadScenarioHotkeys();
 }
 
-void OpenOn(SubmenuId page) {
+void OpenOn(SubmenuId page, std::uint32_t row = 1) {
     CurrentSubmenu = page;
-    CurrentOption = 1;
+    CurrentOption = row;
 }
 
 // Each scenario prepares the trainer in a fresh game folder and names the work
@@ -124,6 +126,10 @@ const Scenario kScenarios[] = {
     {"MenuOpenVehicleOptions114Spawned", false, [] { OpenOn(VehicleOptions); SpawnedVehiclesExist(114); }, Frame},
     // The longest page: "Story" on "Change Model", 291 rows over the whole ped table.
     {"MenuOpenChangeModelStory", false, [] { ModelCategoryChoice = 5; OpenOn(ChangeModel); }, Frame},
+    // "Scenarios", the longest page (1,191 rows), at its top, middle and bottom.
+    {"MenuOpenScenariosTop", false, [] { OpenOn(Scenarios); }, Frame},
+    {"MenuOpenScenariosMiddle", false, [] { OpenOn(Scenarios, 596); }, Frame},
+    {"MenuOpenScenariosBottom", false, [] { OpenOn(Scenarios, 1191); }, Frame},
     {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},
     {"PollsRereadEveryFrame", true, [] {}, RereadEverything},
 };

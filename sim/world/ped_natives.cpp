@@ -58,7 +58,6 @@ void World::RegisterPedNatives() {
             if (Entity* e = Find(c.Int(0))) e->attributes[name] += 1;
         });
     };
-    count(0xAAA34F8A7CB32098, "tasks cleared");      // CLEAR_PED_TASKS_IMMEDIATELY
     count(0xCC8CA3E88256E58F, "variation updates");  // _UPDATE_PED_VARIATION
     count(0x6FD7816A36615F48, "hats knocked off");   // KNOCK_OFF_PED_PROP
     count(0x56E3B78C5408D9F4, "blood cleared");      // CLEAR_PED_BLOOD_DAMAGE_BY_ZONE

@@ -52,7 +52,11 @@ bool World::Shooting(int ped) const { return ped == playerPed && shotFrame_ != 0
 
 void World::RegisterWeaponUseNatives() {
     host_.OnNative(0xB282DC6EBD803C75, [this](NativeCall& c) {  // GIVE_DELAYED_WEAPON_TO_PED
-        if (Entity* e = Find(c.Int(0))) e->attributes[CarriedKey(c.U32(1))] = 1;
+        Entity* e = Find(c.Int(0));
+        if (e == nullptr) return;
+        e->attributes[CarriedKey(c.U32(1))] = 1;
+        // The fourth argument set: the weapon goes into the hand at once.
+        if (c.Bool(3)) HoldWeapon(c.Int(0), c.U32(1));
     });
     host_.OnNative(0x5FD1E1F011E76D7E, [this](NativeCall& c) {  // SET_PED_AMMO_BY_TYPE
         if (Exists(c.Int(0))) WeaponsOf(c.Int(0)).ammoByType[c.U32(1)] = c.Int(2);

@@ -22,6 +22,7 @@ World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()) {
     RegisterWeaponUseNatives();
     RegisterFireNatives();
     RegisterVehicleNatives();
+    RegisterTaskNatives();
     me.gearWorn[0x94504D26] = true;  // satchel
     me.gearWorn[0xB6B6122D] = true;  // off-hand holster
 }

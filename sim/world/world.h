@@ -137,6 +137,21 @@ struct Bullet {
     int owner;
 };
 
+// What a ped is doing, as the task natives set it. A new task replaces the
+// one before; clearing the ped's tasks ends it.
+struct PedActivity {
+    std::uint32_t scenario = 0;    // hash of the scenario playing; 0 for none
+    std::string dictionary, clip;  // the clip playing; empty for none
+    std::uint32_t emote = 0;       // hash of the emote playing; 0 for none
+    bool Idle() const { return scenario == 0 && clip.empty() && emote == 0; }
+};
+
+// A place in the world where a scenario can be played.
+struct ScenarioPoint {
+    Vec3 at;
+    std::uint32_t scenario = 0;
+};
+
 struct ScreenEvent {
     std::uint64_t frame;
     std::string what;  // "fade out 200", "loading screen TEXT", "fade in 2000", ...
@@ -237,6 +252,11 @@ public:
     std::vector<Lightning> lightning;
     std::vector<Bullet> bullets;
 
+    // What peds do (created idle on first use), and the scenario points the
+    // nearest-scenario task chooses from: the nearest within its radius.
+    PedActivity& ActivityOf(int ped) { return activities_[ped]; }
+    std::vector<ScenarioPoint> scenarioPoints;
+
     // Milliseconds of game time (the game timer), from the host's clock.
     std::int32_t GameTimer() const;
 
@@ -255,6 +275,7 @@ private:
     void RegisterMoneyNatives();
     void RegisterWeaponNatives();
     void RegisterVehicleNatives();
+    void RegisterTaskNatives();
 
     Host& host_;
     std::map<int, Entity> entities_;
@@ -264,6 +285,7 @@ private:
     std::map<std::uint32_t, AnimDict> animDicts_;
     std::uint64_t timerOriginMs_;
     std::map<int, PedWeapons> weapons_;
+    std::map<int, PedActivity> activities_;
     std::uint64_t shotFrame_ = 0;
 };
 

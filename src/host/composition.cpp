@@ -4,6 +4,7 @@
 // and its calls go into FeatureTick and PollSettings at their places.
 #include "host/composition.h"
 
+#include "features/animations/animations.h"
 #include "features/player/model.h"
 #include "features/player/player.h"
 #include "features/player/wanted.h"
@@ -17,17 +18,13 @@
 namespace {
 
 constexpr const FeatureArea* kAreas[] = {&MenuArea,   &PlayerArea,  &TeleportArea, &WantedArea,
-                                         &WeaponArea, &VehicleArea, &ModelArea};
+                                         &WeaponArea, &VehicleArea, &ModelArea,    &AnimationArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
     {PlayerHorseOptions, "Player Horse Options", nullptr},
     {SpawnHorses, "Spawn Horses", nullptr},
     {WorldOptions, "World Options", nullptr},
-    {Scenarios, "Scenarios", nullptr},
-    {AnimationOptions, "Animation Options", nullptr},
-    {PlayEmotes, "Play Emotes", nullptr},
-    {Animations, "Animations", nullptr},
     {PedOptions, "Ped Options", nullptr},
     {SelectPed, "Select ped", nullptr},
     {BodyguardOptions, "Bodyguard Options", nullptr},
@@ -80,6 +77,7 @@ void FeatureTick() {
     TeleportTick();
     TeleportHotkeyTick();
     PruneSpawnedVehicles();
+    ApplyScenarioHotkeys();
 }
 
 void PollSettings() {
@@ -87,4 +85,5 @@ void PollSettings() {
     ReadOpenKey();
     ReadTeleportHotkeys();
     RefreshPlayerStats();
+    ReadScenarioHotkeys();
 }

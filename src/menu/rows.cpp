@@ -1,5 +1,6 @@
 #include "menu/rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -74,6 +75,21 @@ void ValueRowStart(const char* label) {
 }  // namespace
 
 bool RowVisible() { return SlotOf(RowCounter) != 0; }
+
+RowSpan VisibleSpan(std::size_t count) {
+    // Row numbers as the next rows will count themselves, in 64 bits so that no count wraps.
+    const std::uint64_t firstOfRun = std::uint64_t{RowCounter} + 1;
+    const std::uint64_t first = FirstVisibleRow();
+    const std::uint64_t last = first + kVisibleRows - 1;
+    const std::uint64_t n = count;
+    RowSpan span;
+    span.begin = static_cast<std::size_t>(first > firstOfRun ? std::min(first - firstOfRun, n) : 0);
+    span.end = static_cast<std::size_t>(last >= firstOfRun ? std::min(last - firstOfRun + 1, n) : 0);
+    if (span.end < span.begin) span.end = span.begin;
+    return span;
+}
+
+void SkipRows(std::size_t count) { RowCounter += static_cast<std::uint32_t>(count); }
 
 std::int32_t TypedInteger(float typed) {
     // Dropping the fraction of a value outside the range has no defined result; the game's own

@@ -2,6 +2,7 @@
 // The row kinds pages declare, one call per row, every frame. Each row counts
 // itself, draws itself when it falls in the visible window of 11 rows, and
 // reacts to select, left and right when it is the current row.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -53,6 +54,27 @@ void TeleportOption(const char* label, float x, float y, float z);
 
 // Whether the row just counted falls in the visible window.
 bool RowVisible();
+
+// The positions, within a run of `count` rows about to be declared, that fall
+// in the visible window: [begin, end).
+struct RowSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+RowSpan VisibleSpan(std::size_t count);
+// Counts rows without declaring them: they are outside the window.
+void SkipRows(std::size_t count);
+// Declares a long run of rows, row(i) for the i-th, as if each were declared:
+// the rows outside the window are only counted, so a page of a thousand rows
+// costs about what its visible ones do. The rows must not move the cursor
+// (breaks do), since the window is fixed before the first of them.
+template <typename Row>
+void ClippedRows(std::size_t count, Row&& row) {
+    const RowSpan visible = VisibleSpan(count);
+    SkipRows(visible.begin);
+    for (std::size_t i = visible.begin; i < visible.end; ++i) row(i);
+    SkipRows(count - visible.end);
+}
 // A typed number as an integer row stores it: the fraction dropped, and
 // -2147483648 for values outside the signed 32-bit range.
 std::int32_t TypedInteger(float typed);

@@ -119,8 +119,6 @@ const std::set<std::string> kAwaitingTheirArea = {
     "Horse Stats / Handling",
     "Horse Stats / Weight",
     "Hotkeys / World Changes",
-    "Hotkeys / Play Nearest Scenario",
-    "Hotkeys / Stop Playing Nearest Scenario",
 };
 
 TEST(Bindings, EveryStoredSettingIsBoundExactlyOnceToAVariableOfItsOwn) {

@@ -307,6 +307,62 @@ TEST_F(Rows, BreaksAreSkippedInTheDirectionOfTravel) {
     }
 }
 
+// A long run declared through the clipper draws, counts and moves exactly as
+// the same rows declared one by one, wherever the cursor is, while only the
+// window's rows are made.
+TEST_F(Rows, ClippedRowsBehaveAsEveryRowDeclared) {
+    static const std::vector<std::string> names = Numbered(1, 300);
+    std::size_t made = 0;
+    const auto head = [] {
+        Option("First", &OptionPressed, [] {}, kNoTarget);
+        BreakOption("");
+    };
+    const auto every = [&] {
+        head();
+        for (const auto& n : names) Option(n.c_str(), &OptionPressed, [] {}, kNoTarget);
+    };
+    const auto clipped = [&] {
+        head();
+        ClippedRows(names.size(), [&](std::size_t i) {
+            ++made;
+            Option(names[i].c_str(), &OptionPressed, [] {}, kNoTarget);
+        });
+    };
+    const struct {
+        std::uint32_t start;
+        std::optional<std::uint32_t> key;
+    } cases[] = {{1, std::nullopt}, {1, kNum2},   {3, kNum8},   {1, kNum8},   {302, kNum2},
+                 {150, kNum2},      {11, kNum2},  {12, kNum8},  {302, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from row " << c.start << " key " << c.key.value_or(0));
+        std::vector<std::string> texts[2];
+        std::vector<float> ys[2];
+        std::uint32_t current[2], count[2];
+        for (int run = 0; run < 2; ++run) {
+            SetUp();
+            CurrentOption = c.start;
+            const std::function<void()> page = run == 0 ? std::function<void()>(every) : clipped;
+            made = 0;
+            Frame(page);
+            if (c.key) Frame(page, *c.key);
+            const std::size_t from = hud.Drawn().size();
+            Frame(page);
+            for (const auto& t : Labels(from)) {
+                texts[run].push_back(t.text);
+                ys[run].push_back(t.y);
+            }
+            current[run] = CurrentOption;
+            count[run] = OptionCount;
+        }
+        EXPECT_EQ(texts[1], texts[0]);
+        EXPECT_EQ(ys[1], ys[0]);
+        EXPECT_EQ(current[1], current[0]);
+        EXPECT_EQ(count[1], 302u);
+        EXPECT_EQ(count[0], 302u);
+        EXPECT_LE(made, 3u * 11u) << "three frames, at most the window's rows each";
+    }
+}
+
 TEST_F(Rows, FrameIsPlacedAsDrawn) {
     const struct {
         std::uint32_t rows, current;
