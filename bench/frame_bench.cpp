@@ -10,9 +10,11 @@
 #include <string>
 
 #include "counters.h"
+#include "features/player/model.h"
 #include "features/animations/animations.h"
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
+#include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
 #include "flat_host.h"
 #include "host/composition.h"
@@ -77,8 +79,19 @@ void BusyWorld(bool busy) {
         *on = busy;
 }
 
+// Vehicles the page spawned, all still in the world: each frame prunes the
+// whole list and the page counts it.
+void SpawnedVehiclesExist(int count) {
+    flat::SetResult(0xD42BD6EB2E0F1677ull, 1);  // DOES_ENTITY_EXIST
+    for (int i = 1; i <= count; ++i) SpawnedVehicles.Add(0x1000 + i);
+    LastSpawnedVehicle = SpawnedVehicles.At(SpawnedVehicles.Count() - 1);
+}
+
 void Reset() {
     CurrentSubmenu = Closed;
+    SpawnedVehicles.handles.clear();
+    LastSpawnedVehicle = 0;
+    ModelCategoryChoice = 0;
     BusyWorld(false);
     flat::SetPeds(0);
     LoadSettings();
@@ -110,6 +123,9 @@ const Scenario kScenarios[] = {
     {"MenuOpenMainPage", false, [] { OpenOn(MainMenu); }, Frame},
     {"MenuOpenLocations", false, [] { OpenOn(Locations); }, Frame},
     {"MenuOpenPlayerOptions", false, [] { OpenOn(PlayerOptions); }, Frame},
+    {"MenuOpenVehicleOptions114Spawned", false, [] { OpenOn(VehicleOptions); SpawnedVehiclesExist(114); }, Frame},
+    // The longest page: "Story" on "Change Model", 291 rows over the whole ped table.
+    {"MenuOpenChangeModelStory", false, [] { ModelCategoryChoice = 5; OpenOn(ChangeModel); }, Frame},
     // "Scenarios", the longest page (1,191 rows), at its top, middle and bottom.
     {"MenuOpenScenariosTop", false, [] { OpenOn(Scenarios); }, Frame},
     {"MenuOpenScenariosMiddle", false, [] { OpenOn(Scenarios, 596); }, Frame},

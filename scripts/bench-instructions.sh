@@ -16,7 +16,8 @@ instructions() {
 }
 printf '%-32s %s\n' scenario instructions/frame
 for scenario in MenuClosedDefaults MenuClosedEverythingOn255Peds MenuOpenMainPage MenuOpenLocations \
-                MenuOpenPlayerOptions MenuOpenScenariosTop MenuOpenScenariosMiddle MenuOpenScenariosBottom \
+                MenuOpenPlayerOptions MenuOpenVehicleOptions114Spawned MenuOpenChangeModelStory \
+                MenuOpenScenariosTop MenuOpenScenariosMiddle MenuOpenScenariosBottom \
                 PollsUnchangedFile PollsRereadEveryFrame; do
   few=$(instructions "$scenario" 100)
   many=$(instructions "$scenario" 1100)

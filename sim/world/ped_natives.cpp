@@ -63,6 +63,15 @@ void World::RegisterPedNatives() {
     count(0x56E3B78C5408D9F4, "blood cleared");      // CLEAR_PED_BLOOD_DAMAGE_BY_ZONE
     count(0x6585D955A68452A5, "dirt cleared");       // CLEAR_PED_ENV_DIRT
     count(0x7F5D88333EE8A86F, "face cleared");       // _CLEAR_PED_BLOOD_DAMAGE_FACIAL
+    count(0x283978A15512B2FE, "random outfits");     // _SET_RANDOM_OUTFIT_VARIATION
+    const auto text = [this](std::uint64_t hash, const char* name) {
+        host_.OnNative(hash, [this, name](NativeCall& c) {
+            Entity* e = Find(c.Int(0));
+            if (e != nullptr && c.Text(1) != nullptr) e->texts[name] = c.Text(1);
+        });
+    };
+    text(0x923583741DC87BCE, "stance");          // _SET_PED_DESIRED_LOCO_FOR_MODEL
+    text(0x89F5E7ADECCCB49C, "movement style");  // _SET_PED_DESIRED_LOCO_MOTION_TYPE
     host_.OnNative(0x25ACFC650B65C538, [this](NativeCall& c) {  // _SET_PED_SCALE
         if (Entity* e = Find(c.Int(0))) e->scale = c.Float(1);
     });

@@ -32,6 +32,22 @@ void World::RegisterPlayerNatives() {
     host_.OnNative(0xB3E9BE963F10C445, [this](NativeCall& c) {  // SET_SUPER_JUMP_THIS_FRAME
         if (c.Int(0) == player) me.superJumpFrame = host_.Frame();
     });
+    // _ENABLE_CUSTOM_DEADEYE_ABILITY and _ENABLE_EAGLEEYE
+    onPlayer(0x95EE1DEE1DCD9070, [](PlayerState& s, const NativeCall& c) { s.customDeadEye = c.Bool(1); });
+    onPlayer(0xA63FCAD3A6FEC6D2, [](PlayerState& s, const NativeCall& c) { s.eagleEye = c.Bool(1); });
+    // SET_PLAYER_MODEL: with the model loaded, the player gets a new ped of it
+    // where the old one stood, riding or driving what it did; the old handle is gone.
+    host_.OnNative(0xED40380076A31506, [this](NativeCall& c) {
+        const Entity* old = Find(playerPed);
+        if (c.Int(0) != player || old == nullptr || !ModelLoaded(c.U32(1))) return;
+        const Entity before = *old;
+        const int ped = Spawn(EntityKind::Ped, c.U32(1), before.position, before.heading);
+        Find(ped)->mount = before.mount;
+        Find(ped)->vehicle = before.vehicle;
+        Remove(before.handle);
+        playerPed = ped;
+        me.modelChanges += 1;
+    });
     host_.OnNative(0x01B21B81865E2A1F, [this](NativeCall& c) {  // _SET_PED_SCENT: the player index or his ped
         if (c.Int(0) == player || c.Int(0) == playerPed) me.scent = c.Float(1);
     });

@@ -28,6 +28,8 @@ struct Entity {
     Vec3 position;
     float heading = 0;
     bool dead = false;
+    int seats = 0;  // a vehicle's seats, the driver's included
+    int seat = 0;   // the seat a ped has in its vehicle: -1 the driver's, then 0 up
     float scale = 1.0f;
     int mount = 0;    // the horse a ped rides
     int vehicle = 0;  // the vehicle a ped uses
@@ -36,6 +38,8 @@ struct Entity {
     bool noLongerNeeded = false;
     // Anything a feature area sets on an entity and a test reads back.
     std::map<std::string, double> attributes;
+    // The same for values given as text ("stance", "movement style").
+    std::map<std::string, std::string> texts;
 };
 
 // The two model tests answer separately, so that each can reject on its own.
@@ -79,6 +83,9 @@ struct PlayerState {
     float noise = 1.0f, sneakingNoise = 1.0f, scent = 1.0f, healthRecharge = 1.0f;
     bool everyoneIgnores = false;
     bool infiniteEagleEye = false;
+    bool customDeadEye = false;  // what the model change switches on
+    bool eagleEye = false;
+    int modelChanges = 0;        // each one gives the player a new ped
     std::uint64_t superJumpFrame = 0;  // the last frame super jump was set for
     std::map<std::uint32_t, bool> gearWorn;  // by category hash; the satchel and holster start worn
     // The law
@@ -171,7 +178,14 @@ public:
     int playerPed = 0;  // handle of the player's ped
     int playerHorse = 0;
     void Mount(int ped, int horse);
-    void EnterVehicle(int ped, int vehicle);
+    // Puts the ped in the vehicle's seat (-1 the driver's, then 0 up), out of
+    // any saddle; whoever sat there gets out. False, and nothing done, for a
+    // handle that is no vehicle or a seat it does not have.
+    bool EnterVehicle(int ped, int vehicle, int seat = -1);
+    // Who sits in the vehicle's seat; 0 for nobody.
+    int Occupant(int vehicle, int seat) const;
+    // Seats of each vehicle created from now on.
+    int vehicleSeats = 4;
     // Moves an entity as the game's placement natives do: the peds riding or
     // driving it go with it, and placing the player at the waypoint may clear it.
     void Place(int handle, Vec3 position);
@@ -260,6 +274,7 @@ private:
     void RegisterLawNatives();
     void RegisterMoneyNatives();
     void RegisterWeaponNatives();
+    void RegisterVehicleNatives();
     void RegisterTaskNatives();
 
     Host& host_;

@@ -5,9 +5,11 @@
 #include "host/composition.h"
 
 #include "features/animations/animations.h"
+#include "features/player/model.h"
 #include "features/player/player.h"
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
+#include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
 #include "menu/drawing.h"
 #include "menu/pages.h"
@@ -15,18 +17,16 @@
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea, &AnimationArea};
+constexpr const FeatureArea* kAreas[] = {&MenuArea,   &PlayerArea,  &TeleportArea, &WantedArea,
+                                         &WeaponArea, &VehicleArea, &ModelArea,    &AnimationArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
-    {MovementStyle, "Movement Style", nullptr},
-    {ChangeModel, "Change Model", nullptr},
     {PlayerHorseOptions, "Player Horse Options", nullptr},
     {SpawnHorses, "Spawn Horses", nullptr},
     {WorldOptions, "World Options", nullptr},
     {PedOptions, "Ped Options", nullptr},
     {SelectPed, "Select ped", nullptr},
-    {VehicleOptions, "Vehicle Options", nullptr},
     {BodyguardOptions, "Bodyguard Options", nullptr},
     {SpawnBodyguard, "Spawn Bodyguard", nullptr},
     {BodyguardWeapon, "Bodyguard Weapon", nullptr},
@@ -76,6 +76,7 @@ void FeatureTick() {
     WeaponTick();
     TeleportTick();
     TeleportHotkeyTick();
+    PruneSpawnedVehicles();
     ApplyScenarioHotkeys();
 }
 

@@ -24,41 +24,50 @@ Names ModelsIn(InCategory in, int position) {
         if (in(p, position)) models.emplace_back(p.model);
     return models;
 }
+// And the labels its rows show.
+Names LabelsIn(InCategory in, int position) {
+    Names labels;
+    for (const PedEntry& p : PedCatalogue)
+        if (in(p, position)) labels.emplace_back(p.label);
+    return labels;
+}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-// Each category is one run of the table: its length and the models at its two
-// ends. Keyed by the flag's place in the record, 1 (animals) to 21 (fish).
+// Each category is one run of the table: its length, and the models and labels
+// at its two ends. Keyed by the flag's place in the record, 1 (animals) to 21 (fish).
 struct CategoryRun {
     std::size_t count;
     const char* first;
     const char* last;
+    const char* firstLabel;
+    const char* lastLabel;
 };
 const std::map<int, CategoryRun> Runs = {
-    {1, {98, "A_C_ALLIGATOR_01", "A_C_WOODPECKER_02"}},
-    {2, {14, "A_C_DOGAMERICANFOXHOUND_01", "A_C_DOGSTREET_01"}},
-    {3, {59, "A_F_M_ARMCHOLERACORPSE_01", "A_F_O_WAPTOWNFOLK_01"}},
-    {4, {132, "A_M_M_ARMCHOLERACORPSE_01", "A_M_Y_UniCorpse_01"}},
-    {5, {290, "CS_abe", "CS_Wrobel"}},
-    {6, {24, "CS_abigailroberts", "CS_uncle"}},
-    {7, {28, "GC_LEMOYNECAPTIVE_MALES_01", "G_M_Y_UNIEXCONFEDS_02"}},
-    {8, {4, "LOANSHARKING_ASBMINER_MALES_01", "LOANSHARKING_UNDERTAKER_MALES_01"}},
-    {9, {3, "MBH_RHODESRANCHER_FEMALES_01", "MBH_SKINNERSEARCH_MALES_01"}},
-    {10, {12, "MES_ABIGAIL2_MALES_01", "MES_SADIE5_Males_01"}},
-    {11, {37, "MSP_BOUNTYHUNTER1_FEMALES_01", "MSP_WINTER4_MALES_01"}},
-    {12, {4, "RCES_ABIGAIL3_FEMALES_01", "RCES_EVELYNMILLER_MALES_01"}},
-    {13, {30, "RCSP_BEAUANDPENELOPE1_FEMALES_01", "RCSP_SLAVECATCHER_MALES_01"}},
-    {14, {117, "RE_ANIMALATTACK_FEMALES_01", "female_skeleton"}},
-    {15, {2, "Shack_MissingHusband_Males_01", "SHACK_ONTHERUN_MALES_01"}},
-    {16, {3, "S_F_M_BWMWORKER_01", "S_F_M_MAPWORKER_01"}},
-    {17, {59, "S_M_M_AmbientBlWPolice_01", "S_M_Y_RaCRailWorker_01"}},
-    {18, {20, "U_F_M_BHT_WIFE", "U_F_Y_CzPHomesteadDaughter_01"}},
-    {19, {214, "U_M_M_ANNOUNCER_01", "U_M_Y_ShackStarvingKid_01"}},
-    {20, {2, "player_zero", "player_three"}},
-    {21, {27, "A_C_FishBluegil_01_ms", "A_C_FishSmallMouthBass_01_ms"}},
+    {1, {98, "A_C_ALLIGATOR_01", "A_C_WOODPECKER_02", "Alligator 01", "Woodpecker 02"}},
+    {2, {14, "A_C_DOGAMERICANFOXHOUND_01", "A_C_DOGSTREET_01", "American Foxhound", "Street"}},
+    {3, {59, "A_F_M_ARMCHOLERACORPSE_01", "A_F_O_WAPTOWNFOLK_01", "Armadillo Cholera Corpse", "Wapiti Townfolk"}},
+    {4, {132, "A_M_M_ARMCHOLERACORPSE_01", "A_M_Y_UniCorpse_01", "Armadillo Cholera Corpse", "Corpse"}},
+    {5, {290, "CS_abe", "CS_Wrobel", "Abe", "Wrobel"}},
+    {6, {24, "CS_abigailroberts", "CS_uncle", "Abigail", "Uncle"}},
+    {7, {28, "GC_LEMOYNECAPTIVE_MALES_01", "G_M_Y_UNIEXCONFEDS_02", "Lemoyne Captive Males", "Ex Confeds Young 02"}},
+    {8, {4, "LOANSHARKING_ASBMINER_MALES_01", "LOANSHARKING_UNDERTAKER_MALES_01", "Miner Males", "undertaker Males"}},
+    {9, {3, "MBH_RHODESRANCHER_FEMALES_01", "MBH_SKINNERSEARCH_MALES_01", "Rhodes Rancher Females", "Skinner Search Males"}},
+    {10, {12, "MES_ABIGAIL2_MALES_01", "MES_SADIE5_Males_01", "Abigail Males", "Sadie5 Males"}},
+    {11, {37, "MSP_BOUNTYHUNTER1_FEMALES_01", "MSP_WINTER4_MALES_01", "Bounty Hunter Females", "Winter Males"}},
+    {12, {4, "RCES_ABIGAIL3_FEMALES_01", "RCES_EVELYNMILLER_MALES_01", "Abigail Females", "Evelyn Miller Males"}},
+    {13, {30, "RCSP_BEAUANDPENELOPE1_FEMALES_01", "RCSP_SLAVECATCHER_MALES_01", "Beau & Penelope Females", "Slave Catcher Males"}},
+    {14, {117, "RE_ANIMALATTACK_FEMALES_01", "female_skeleton", "Animal Attack Females", "Female Skeleton"}},
+    {15, {2, "Shack_MissingHusband_Males_01", "SHACK_ONTHERUN_MALES_01", "Missing Husband Males", "On The Run Males"}},
+    {16, {3, "S_F_M_BWMWORKER_01", "S_F_M_MAPWORKER_01", "Bwm Worker", "Map Worker"}},
+    {17, {59, "S_M_M_AmbientBlWPolice_01", "S_M_Y_RaCRailWorker_01", "Blackwater Police", "Rac Rail Worker Young"}},
+    {18, {20, "U_F_M_BHT_WIFE", "U_F_Y_CzPHomesteadDaughter_01", "Bht Wife", "Czp Homestead Daughter"}},
+    {19, {214, "U_M_M_ANNOUNCER_01", "U_M_Y_ShackStarvingKid_01", "Announcer", "Shack Starving Kid"}},
+    {20, {2, "player_zero", "player_three", "Arthur Morgan", "John Marston"}},
+    {21, {27, "A_C_FishBluegil_01_ms", "A_C_FishSmallMouthBass_01_ms", "Bluegill (Medium)", "Smallmouth Bass (Medium)"}},
 };
 
 // One category list as a page offers it. "flags" is the record flag each
@@ -111,7 +120,7 @@ TEST(PedCatalogueTable, SizeAndEnds) {
 }
 
 // Every position of every list shows its name and exactly its category's run:
-// same length, same first and last model. Runs of equal length (Loan and RCES,
+// same length, same first and last model and label. Runs of equal length (Loan and RCES,
 // Players and Shack, MBH and SERV FEM, AMB FEM and SERV MAL) tell apart only by
 // their ends.
 TEST(PedCatalogueTable, EachListPositionShowsItsRun) {
@@ -125,6 +134,9 @@ TEST(PedCatalogueTable, EachListPositionShowsItsRun) {
             ASSERT_EQ(shown.size(), run.count) << list.page << " " << name;
             EXPECT_EQ(shown.front(), run.first) << list.page << " " << name;
             EXPECT_EQ(shown.back(), run.last) << list.page << " " << name;
+            const Names labels = LabelsIn(list.in, position);
+            EXPECT_EQ(labels.front(), run.firstLabel) << list.page << " " << name;
+            EXPECT_EQ(labels.back(), run.lastLabel) << list.page << " " << name;
         }
     }
 }

@@ -10,8 +10,8 @@
 #include "host/host_api.h"
 #include "host/platform.h"
 
-bool LoadModel(Hash model) {
-    RequestModel(model, 0);
+bool LoadModel(Hash model, int requestFlag) {
+    RequestModel(model, requestFlag);
     const std::uint64_t start = TickCount();
     while (!HasModelLoaded(model)) {
         // A model the game never streams in would otherwise hold the script here for good.

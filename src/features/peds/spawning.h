@@ -11,10 +11,11 @@
 // How long a model may take to load before the caller gives up on it.
 inline constexpr std::uint64_t kModelLoadTimeoutMs = 5000;
 
-// Requests the model and yields a frame at a time until the game has it. False
+// Requests the model (with the request's second argument as the caller's
+// native calls for) and yields a frame at a time until the game has it. False
 // when it is still not loaded after kModelLoadTimeoutMs: the caller then
 // releases the model and creates nothing.
-bool LoadModel(Hash model);
+bool LoadModel(Hash model, int requestFlag = 0);
 
 // Gives the weapon with its ammunition and makes it the current one.
 void GiveWeaponToPed(Ped ped, Hash weapon, int ammo, bool inHand, bool last);

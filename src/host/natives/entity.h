@@ -45,3 +45,9 @@ inline void SetEntityVelocity(Entity entity, float x, float y, float z) {
     NativeInvoke<void>(0x1C99BB7B6E96D16F, entity, x, y, z);
 }
 inline bool IsEntityAPed(Entity entity) { return NativeInvoke<bool>(0xCF8176912DDA4EA5, entity); }
+inline void SetEntityAsMissionEntity(Entity entity, int scriptHost, int grabFromOtherScript) {
+    NativeInvoke<void>(0xDC19C288082E586E, entity, scriptHost, grabFromOtherScript);
+}
+// Takes the handle by address; the game clears it.
+inline void ReleaseVehicle(Vehicle* vehicle) { NativeInvoke<void>(0x629BFA74418D6239, vehicle); }
+inline Hash EntityModel(Entity entity) { return NativeInvoke<Hash>(0xDA76A9F39210D365, entity); }

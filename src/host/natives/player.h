@@ -1,5 +1,7 @@
 #pragma once
 // The game's PLAYER natives (the player and its ped), one thin wrapper each.
+#include <cstdint>
+
 #include "host/natives.h"
 
 inline Ped PlayerPed() { return NativeInvoke<Ped>(0x096275889B8E0EE0); }
@@ -39,3 +41,13 @@ inline bool FreeAimedEntity(Player player, Entity* entity) {
     return NativeInvoke<bool>(0xA6817C110B830EAD, player, entity);
 }
 inline void DisablePlayerFiring(Player player, int on) { NativeInvoke<void>(0x2970929FD5F9FC89, player, on); }
+inline void SetPlayerModel(Player player, Hash model, int p2) {
+    NativeInvoke<void>(0xED40380076A31506, player, model, p2);
+}
+// These two take the player widened to 64 bits; for any valid index the slot is the same.
+inline void EnableCustomDeadEyeAbility(Player player, int on) {
+    NativeInvoke<void>(0x95EE1DEE1DCD9070, static_cast<std::int64_t>(player), on);
+}
+inline void EnableEagleEye(Player player, int on) {
+    NativeInvoke<void>(0xA63FCAD3A6FEC6D2, static_cast<std::int64_t>(player), on);
+}
