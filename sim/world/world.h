@@ -21,6 +21,8 @@ struct Vec3 {
 
 enum class EntityKind { Ped, Horse, Vehicle, Object, Pickup };
 
+enum class Gait { Still, Walking, Running, Sprinting };
+
 struct Entity {
     int handle = 0;
     EntityKind kind = EntityKind::Ped;
@@ -36,6 +38,10 @@ struct Entity {
     bool noLongerNeeded = false;
     // Anything a feature area sets on an entity and a test reads back.
     std::map<std::string, double> attributes;
+    // How a ped other than the player moves (the player's own is in PlayerState).
+    Gait gait = Gait::Still;
+    bool jumping = false;
+    bool falling = false;
 };
 
 // The two model tests answer separately, so that each can reject on its own.
@@ -60,8 +66,6 @@ struct Force {
     bool directionRelative, ignoreUpVector, forceRelative, p12, p13;
     bool operator==(const Force&) const = default;
 };
-
-enum class Gait { Still, Walking, Running, Sprinting };
 
 // What the player's own natives set and report.
 struct PlayerState {
@@ -154,7 +158,9 @@ public:
     // The player.
     int player = 0;     // the player index
     int playerPed = 0;  // handle of the player's ped
-    int playerHorse = 0;
+    int playerHorse = 0;  // the saddle horse; 0 for none, and 0 again once it is removed
+    // Gives the player a saddle horse standing at `position`; returns its handle.
+    int GiveSaddleHorse(Vec3 position);
     void Mount(int ped, int horse);
     void EnterVehicle(int ped, int vehicle);
     // Moves an entity as the game's placement natives do: the peds riding or

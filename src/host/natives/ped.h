@@ -38,3 +38,8 @@ inline bool IsPedShooting(Ped ped) { return NativeInvoke<bool>(0x34616828CD07F1A
 inline Vector3 PedBoneCoords(Ped ped, int bone, float offX, float offY, float offZ) {
     return NativeInvoke<Vector3>(0x17C07FC640E86B4E, ped, bone, offX, offY, offZ);
 }
+inline void RestorePedStamina(Ped ped, float stamina) { NativeInvoke<void>(0x675680D089BFA21F, ped, stamina); }
+inline bool IsPedFalling(Ped ped) { return NativeInvoke<bool>(0xFB92A102F1C4DFA3, ped); }
+// Expression 0xA28B of a horse is its sex: 0.0 male, 1.0 female.
+inline void SetHorseSex(Ped horse, float sex) { NativeInvoke<void>(0x5653AB26C82938CF, horse, 0xA28B, sex); }
+inline void SetRandomOutfitVariation(Ped ped, int p1) { NativeInvoke<void>(0x283978A15512B2FE, ped, p1); }

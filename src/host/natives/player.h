@@ -39,3 +39,5 @@ inline bool FreeAimedEntity(Player player, Entity* entity) {
     return NativeInvoke<bool>(0xA6817C110B830EAD, player, entity);
 }
 inline void DisablePlayerFiring(Player player, int on) { NativeInvoke<void>(0x2970929FD5F9FC89, player, on); }
+// The horse the player rides as his own; 0 when he has none.
+inline Ped SaddleHorseOf(Player player) { return NativeInvoke<Ped>(0xB48050D326E9A2F3, player); }

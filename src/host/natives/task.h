@@ -8,3 +8,4 @@ inline void ClearPedTasksImmediately(Ped ped, int p1, int resetCrouch) {
 inline bool IsPedWalking(Ped ped) { return NativeInvoke<bool>(0xDE4C184B2B9B071A, ped); }
 inline bool IsPedRunning(Ped ped) { return NativeInvoke<bool>(0xC5286FFC176F28A2, ped); }
 inline bool IsPedSprinting(Ped ped) { return NativeInvoke<bool>(0x57E457CD2C0FC168, ped); }
+inline void TaskWanderStandard(Ped ped, float p1, int p2) { NativeInvoke<void>(0xBB9CE077274F6A1B, ped, p1, p2); }
