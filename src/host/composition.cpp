@@ -4,6 +4,7 @@
 // and its calls go into FeatureTick and PollSettings at their places.
 #include "host/composition.h"
 
+#include "features/horse/horse.h"
 #include "features/player/player.h"
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
@@ -14,14 +15,12 @@
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea};
+constexpr const FeatureArea* kAreas[] = {&HorseArea, &MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
     {MovementStyle, "Movement Style", nullptr},
     {ChangeModel, "Change Model", nullptr},
-    {PlayerHorseOptions, "Player Horse Options", nullptr},
-    {SpawnHorses, "Spawn Horses", nullptr},
     {WorldOptions, "World Options", nullptr},
     {Scenarios, "Scenarios", nullptr},
     {AnimationOptions, "Animation Options", nullptr},
@@ -76,6 +75,7 @@ void LoadSettings() {
 void FeatureTick() {
     WantedTick();
     PlayerTick();
+    HorseTick();
     WeaponTick();
     TeleportTick();
     TeleportHotkeyTick();
@@ -86,4 +86,5 @@ void PollSettings() {
     ReadOpenKey();
     ReadTeleportHotkeys();
     RefreshPlayerStats();
+    RefreshHorseStats();
 }
