@@ -89,9 +89,9 @@ void SpawnHorsesPage() {
     Option("Delete All Spawned", &OptionPressed, DeleteAllSpawnedHorses, kNoTarget);
     HorseGenderChoice = std::clamp(HorseGenderChoice, 0, kHighestGender);
     ListOption("Gender", kGenders[HorseGenderChoice], &HorseGenderChoice, kHighestGender, [] {});
-    // Built every frame: on the stack, never on the heap.
+    // Built every frame: on the stack, never on the heap; %u reads the same in the Windows C runtime.
     char heading[40];
-    std::snprintf(heading, sizeof heading, "Horses Spawned : %zu", SpawnedHorses.Count());
+    std::snprintf(heading, sizeof heading, "Horses Spawned : %u", static_cast<unsigned>(SpawnedHorses.Count()));
     BreakOption(heading);
     for (const HorseEntry& entry : HorseCatalogue) SpawnHorseRow(entry.label, entry.model);
 }
