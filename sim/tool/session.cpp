@@ -110,6 +110,11 @@ void Session::Run(const Step& step) {
         case Step::Type: hud_.QueueKeyboardAnswer(step.text, 1); break;
         case Step::Cancel: hud_.QueueKeyboardAnswer(std::nullopt, 1); break;
         case Step::Shot:
+            // The menu acts on a key's release after drawing that frame, and a
+            // page's first frame is drawn with the last page's row count: one
+            // more frame shows what the player sees a moment later. Hosts that
+            // take no pictures run it too, so every host's trace agrees.
+            Frames(1);
             if (!options_.pictures) break;
             Picture(step.text);
             break;

@@ -21,6 +21,7 @@ World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()) {
     RegisterWeaponNatives();
     RegisterWeaponUseNatives();
     RegisterFireNatives();
+    RegisterVehicleNatives();
     me.gearWorn[0x94504D26] = true;  // satchel
     me.gearWorn[0xB6B6122D] = true;  // off-hand holster
 }
@@ -38,6 +39,7 @@ int World::Spawn(EntityKind kind, std::uint32_t model, Vec3 position, float head
     e.model = model;
     e.position = position;
     e.heading = heading;
+    if (kind == EntityKind::Vehicle) e.seats = vehicleSeats;
     entities_.emplace(handle, e);
     SyncLists();
     return handle;
@@ -81,8 +83,23 @@ void World::Mount(int ped, int horse) {
     if (Entity* p = Find(ped)) p->mount = horse;
 }
 
-void World::EnterVehicle(int ped, int vehicle) {
-    if (Entity* p = Find(ped)) p->vehicle = vehicle;
+bool World::EnterVehicle(int ped, int vehicle, int seat) {
+    Entity* p = Find(ped);
+    const Entity* v = Find(vehicle);
+    if (p == nullptr || v == nullptr || v->kind != EntityKind::Vehicle || seat < -1 || seat > v->seats - 2)
+        return false;
+    if (Entity* before = Find(Occupant(vehicle, seat)); before != nullptr && before != p) before->vehicle = 0;
+    p->vehicle = vehicle;
+    p->seat = seat;
+    p->mount = 0;
+    p->position = v->position;
+    return true;
+}
+
+int World::Occupant(int vehicle, int seat) const {
+    for (const auto& [h, e] : entities_)
+        if (vehicle != 0 && e.vehicle == vehicle && e.seat == seat) return h;
+    return 0;
 }
 
 void World::Place(int handle, Vec3 position) {

@@ -30,6 +30,8 @@ struct Entity {
     Vec3 position;
     float heading = 0;
     bool dead = false;
+    int seats = 0;  // a vehicle's seats, the driver's included
+    int seat = 0;   // the seat a ped has in its vehicle: -1 the driver's, then 0 up
     float scale = 1.0f;
     int mount = 0;    // the horse a ped rides
     int vehicle = 0;  // the vehicle a ped uses
@@ -162,7 +164,14 @@ public:
     // Gives the player a saddle horse standing at `position`; returns its handle.
     int GiveSaddleHorse(Vec3 position);
     void Mount(int ped, int horse);
-    void EnterVehicle(int ped, int vehicle);
+    // Puts the ped in the vehicle's seat (-1 the driver's, then 0 up), out of
+    // any saddle; whoever sat there gets out. False, and nothing done, for a
+    // handle that is no vehicle or a seat it does not have.
+    bool EnterVehicle(int ped, int vehicle, int seat = -1);
+    // Who sits in the vehicle's seat; 0 for nobody.
+    int Occupant(int vehicle, int seat) const;
+    // Seats of each vehicle created from now on.
+    int vehicleSeats = 4;
     // Moves an entity as the game's placement natives do: the peds riding or
     // driving it go with it, and placing the player at the waypoint may clear it.
     void Place(int handle, Vec3 position);
@@ -246,6 +255,7 @@ private:
     void RegisterLawNatives();
     void RegisterMoneyNatives();
     void RegisterWeaponNatives();
+    void RegisterVehicleNatives();
 
     Host& host_;
     std::map<int, Entity> entities_;

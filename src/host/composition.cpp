@@ -8,6 +8,7 @@
 #include "features/player/player.h"
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
+#include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
 #include "menu/drawing.h"
 #include "menu/pages.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&HorseArea, &MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea};
+constexpr const FeatureArea* kAreas[] = {&HorseArea,  &MenuArea,   &PlayerArea, &TeleportArea,
+                                         &WantedArea, &WeaponArea, &VehicleArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
@@ -28,7 +30,6 @@ constexpr PageEntry kPagesToBuild[] = {
     {Animations, "Animations", nullptr},
     {PedOptions, "Ped Options", nullptr},
     {SelectPed, "Select ped", nullptr},
-    {VehicleOptions, "Vehicle Options", nullptr},
     {BodyguardOptions, "Bodyguard Options", nullptr},
     {SpawnBodyguard, "Spawn Bodyguard", nullptr},
     {BodyguardWeapon, "Bodyguard Weapon", nullptr},
@@ -79,6 +80,7 @@ void FeatureTick() {
     WeaponTick();
     TeleportTick();
     TeleportHotkeyTick();
+    PruneSpawnedVehicles();
 }
 
 void PollSettings() {

@@ -50,6 +50,7 @@ inline int EntityMaxHealth(Entity entity, int p1) { return NativeInvoke<int>(0x1
 inline void SetEntityAsMissionEntity(Entity entity, int scriptHost, int grabFromOtherScript) {
     NativeInvoke<void>(0xDC19C288082E586E, entity, scriptHost, grabFromOtherScript);
 }
-// Both take the handle by address; the game sets it to 0.
+// These take the handle by address; the game sets it to 0.
 inline void DeleteEntity(Entity* entity) { NativeInvoke<void>(0x4CD38C78BD19A497, entity); }
 inline void SetEntityAsNoLongerNeeded(Entity* entity) { NativeInvoke<void>(0x4971D2F8162B9674, entity); }
+inline void ReleaseVehicle(Vehicle* vehicle) { NativeInvoke<void>(0x629BFA74418D6239, vehicle); }
