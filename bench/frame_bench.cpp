@@ -12,6 +12,7 @@
 #include "counters.h"
 #include "features/player/model.h"
 #include "features/animations/animations.h"
+#include "features/horse/horse.h"
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
 #include "features/vehicles/vehicles.h"
@@ -72,10 +73,14 @@ void BusyWorld(bool busy) {
              0x1283B8B89DD5D1B6ull,  // HAS_MODEL_LOADED
              0x34616828CD07F1A1ull,  // IS_PED_SHOOTING
              0x6C4D0409BA1A2BC2ull,  // GET_PED_LAST_WEAPON_IMPACT_COORD
+             0xB48050D326E9A2F3ull,  // _GET_SADDLE_HORSE_FOR_PLAYER
+             0x460BC76A0E10655Eull,  // IS_PED_ON_MOUNT
+             0x57E457CD2C0FC168ull,  // IS_PED_SPRINTING
+             0xCEDABC5900A0BF97ull,  // IS_PED_JUMPING
          })
         flat::SetResult(hash, yes);
     for (bool* on : {&CashDrop, &LightningAmmo, &FireAmmo, &ExplosiveAmmo, &TeleportGun, &ShrinkRay, &RapidFire,
-                     &KnockOffHatGun})
+                     &KnockOffHatGun, &HorseSuperJump})
         *on = busy;
 }
 
@@ -101,6 +106,7 @@ void RereadEverything() {
     ReadOpenKey();
     ReadTeleportHotkeys();
     RefreshPlayerStats();
+    RefreshHorseStats();
     ReadScenarioHotkeys();
 }
 
@@ -130,6 +136,7 @@ const Scenario kScenarios[] = {
     {"MenuOpenScenariosTop", false, [] { OpenOn(Scenarios); }, Frame},
     {"MenuOpenScenariosMiddle", false, [] { OpenOn(Scenarios, 596); }, Frame},
     {"MenuOpenScenariosBottom", false, [] { OpenOn(Scenarios, 1191); }, Frame},
+    {"MenuOpenSpawnHorses", false, [] { OpenOn(SpawnHorses); }, Frame},
     {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},
     {"PollsRereadEveryFrame", true, [] {}, RereadEverything},
 };

@@ -30,6 +30,8 @@ Session::Session(const Options& options) : options_(options) {
         trace_.open(options_.trace, std::ios::binary | std::ios::trunc);  // the same line ends everywhere
     }
     host_.SetStrictNatives(options_.strict);
+    // The player starts with his saddle horse beside him, as in the game.
+    world_.GiveSaddleHorse({-295.0f, 791.0f, 118.0f});
     host_.Load(options_.trainer, options_.settings);
     host_.Attach();
 }

@@ -1,4 +1,5 @@
-// ENTITY: existence, placement, offsets, visibility, forces, release and deletion.
+// ENTITY: existence, placement, offsets, visibility, health, invincibility, forces,
+// release and deletion.
 #include <cmath>
 #include <cstring>
 
@@ -6,6 +7,10 @@
 #include "world.h"
 
 namespace sim {
+
+namespace {
+constexpr int kMaxHealth = 100;  // the maximum every entity reports unless a test sets "max health"
+}  // namespace
 
 void World::RegisterEntityNatives() {
     host_.OnNative(0xD42BD6EB2E0F1677, [this](NativeCall& c) { c.ReturnBool(Exists(c.Int(0))); });  // DOES_ENTITY_EXIST
@@ -62,6 +67,19 @@ void World::RegisterEntityNatives() {
             e->attributes["health"] = c.Int(1);
             if (c.Int(1) <= 0) e->dead = true;
         }
+    });
+    host_.OnNative(0x15D757606D170C3C, [this](NativeCall& c) {  // GET_ENTITY_MAX_HEALTH
+        // A ped or horse the game knows has a maximum; a test may set it, to 0 even.
+        const Entity* e = Find(c.Int(0));
+        if (e == nullptr) return;  // 0
+        const auto it = e->attributes.find("max health");
+        c.ReturnInt(it != e->attributes.end() ? static_cast<std::int32_t>(it->second) : kMaxHealth);
+    });
+    host_.OnNative(0xA5C38736C426FCB8, [this](NativeCall& c) {  // SET_ENTITY_INVINCIBLE
+        if (Entity* e = Find(c.Int(0))) e->attributes["invincible"] = c.Bool(1) ? 1 : 0;
+    });
+    host_.OnNative(0xDC19C288082E586E, [this](NativeCall& c) {  // SET_ENTITY_AS_MISSION_ENTITY
+        if (Entity* e = Find(c.Int(0))) e->attributes["mission entity"] = 1;
     });
     host_.OnNative(0x1794B4FCC84D812F, [this](NativeCall& c) {  // SET_ENTITY_VISIBLE
         if (Entity* e = Find(c.Int(0))) e->attributes["visible"] = c.Bool(1) ? 1 : 0;

@@ -1,8 +1,14 @@
 // PED: what a ped rides or drives, how the player moves, and looks.
+#include <string>
+
 #include "sim_host.h"
 #include "world.h"
 
 namespace sim {
+
+namespace {
+constexpr int kStartingCore = 50;  // the cores of a ped nothing has set yet, as the player's start
+}  // namespace
 
 void World::RegisterPedNatives() {
     const auto ped = [this](const NativeCall& c) { return Find(c.Int(0)); };
@@ -27,14 +33,22 @@ void World::RegisterPedNatives() {
         c.ReturnInt(p != nullptr ? p->vehicle : 0);
     });
 
-    // How the player moves; other peds stand still.
-    const auto gait = [this](std::uint64_t hash, Gait g) {
-        host_.OnNative(hash, [this, g](NativeCall& c) { c.ReturnBool(c.Int(0) == playerPed && me.gait == g); });
+    // How peds move: the player as his state says, any other ped as its own.
+    const auto motion = [this](std::uint64_t hash, bool (*test)(Gait gait, bool jumping, bool falling), bool player) {
+        host_.OnNative(hash, [this, test, player](NativeCall& c) {
+            if (c.Int(0) == playerPed) {
+                c.ReturnBool(player && test(me.gait, me.jumping, false));
+                return;
+            }
+            const Entity* e = Find(c.Int(0));
+            c.ReturnBool(e != nullptr && test(e->gait, e->jumping, e->falling));
+        });
     };
-    gait(0xDE4C184B2B9B071A, Gait::Walking);    // IS_PED_WALKING
-    gait(0xC5286FFC176F28A2, Gait::Running);    // IS_PED_RUNNING
-    gait(0x57E457CD2C0FC168, Gait::Sprinting);  // IS_PED_SPRINTING
-    host_.OnNative(0xCEDABC5900A0BF97, [this](NativeCall& c) { c.ReturnBool(c.Int(0) == playerPed && me.jumping); });  // IS_PED_JUMPING
+    motion(0xDE4C184B2B9B071A, [](Gait g, bool, bool) { return g == Gait::Walking; }, true);    // IS_PED_WALKING
+    motion(0xC5286FFC176F28A2, [](Gait g, bool, bool) { return g == Gait::Running; }, true);    // IS_PED_RUNNING
+    motion(0x57E457CD2C0FC168, [](Gait g, bool, bool) { return g == Gait::Sprinting; }, true);  // IS_PED_SPRINTING
+    motion(0xCEDABC5900A0BF97, [](Gait, bool jumping, bool) { return jumping; }, true);         // IS_PED_JUMPING
+    motion(0xFB92A102F1C4DFA3, [](Gait, bool, bool falling) { return falling; }, false);        // IS_PED_FALLING
 
     // Per-ped values kept as attributes.
     const auto set = [this](std::uint64_t hash, const char* name) {
@@ -76,19 +90,55 @@ void World::RegisterPedNatives() {
         if (Entity* e = Find(c.Int(0))) e->scale = c.Float(1);
     });
 
-    // The player's cores and attributes.
-    const auto core = [this](const NativeCall& c) { return c.Int(0) == playerPed && c.Int(1) >= 0 && c.Int(1) < 3; };
-    host_.OnNative(0xC6258F41D86676E0, [this, core](NativeCall& c) {  // _SET_ATTRIBUTE_CORE_VALUE
-        if (core(c)) me.cores[c.Int(1)] = c.Int(2);
+    // Cores, overpowers and ranks: the player's in his state (indices 0 to 2),
+    // any other ped's as attributes ("core N", "overpower N" in seconds, "rank N").
+    const auto attribute = [this](std::uint64_t hash, void (*mine)(PlayerState&, const NativeCall&),
+                                  void (*other)(Entity&, const NativeCall&)) {
+        host_.OnNative(hash, [this, mine, other](NativeCall& c) {
+            if (c.Int(0) != playerPed) {
+                if (Entity* e = Find(c.Int(0))) other(*e, c);
+            } else if (c.Int(1) >= 0 && c.Int(1) < 3) {
+                mine(me, c);
+            }
+        });
+    };
+    attribute(
+        0xC6258F41D86676E0,  // _SET_ATTRIBUTE_CORE_VALUE
+        [](PlayerState& s, const NativeCall& c) { s.cores[c.Int(1)] = c.Int(2); },
+        [](Entity& e, const NativeCall& c) { e.attributes["core " + std::to_string(c.Int(1))] = c.Int(2); });
+    attribute(
+        0xF6A7C08DF2E28B28,  // ENABLE_ATTRIBUTE_OVERPOWER
+        [](PlayerState& s, const NativeCall& c) { s.overpowerSeconds[c.Int(1)] = c.Float(2); },
+        [](Entity& e, const NativeCall& c) { e.attributes["overpower " + std::to_string(c.Int(1))] = c.Float(2); });
+    attribute(
+        0xF8DAC3D85636C241,  // DISABLE_ATTRIBUTE_OVERPOWER
+        [](PlayerState& s, const NativeCall& c) { s.overpowerSeconds[c.Int(1)] = 0.0f; },
+        [](Entity& e, const NativeCall& c) { e.attributes["overpower " + std::to_string(c.Int(1))] = 0; });
+    attribute(
+        0x5DA12E025D47D4E5,  // SET_ATTRIBUTE_BASE_RANK
+        [](PlayerState& s, const NativeCall& c) { s.attributeRanks[c.Int(1)] = c.Int(2); },
+        [](Entity& e, const NativeCall& c) { e.attributes["rank " + std::to_string(c.Int(1))] = c.Int(2); });
+    host_.OnNative(0x36731AC041289BB1, [this](NativeCall& c) {  // _GET_ATTRIBUTE_CORE_VALUE
+        const int core = c.Int(1);
+        if (c.Int(0) == playerPed) {
+            c.ReturnInt(core >= 0 && core < 3 ? me.cores[core] : 0);
+            return;
+        }
+        const Entity* e = Find(c.Int(0));
+        if (e == nullptr) return;  // 0
+        const auto it = e->attributes.find("core " + std::to_string(core));
+        c.ReturnInt(it != e->attributes.end() ? static_cast<std::int32_t>(it->second) : kStartingCore);
     });
-    host_.OnNative(0xF6A7C08DF2E28B28, [this, core](NativeCall& c) {  // ENABLE_ATTRIBUTE_OVERPOWER
-        if (core(c)) me.overpowerSeconds[c.Int(1)] = c.Float(2);
+    host_.OnNative(0x675680D089BFA21F, [this](NativeCall& c) {  // _RESTORE_PED_STAMINA
+        if (Entity* e = Find(c.Int(0))) e->attributes["stamina"] = c.Float(1);
     });
-    host_.OnNative(0xF8DAC3D85636C241, [this, core](NativeCall& c) {  // DISABLE_ATTRIBUTE_OVERPOWER
-        if (core(c)) me.overpowerSeconds[c.Int(1)] = 0.0f;
+    host_.OnNative(0x5653AB26C82938CF, [this](NativeCall& c) {  // _SET_CHAR_EXPRESSION: 0xA28B is a horse's sex
+        Entity* e = Find(c.Int(0));
+        if (e != nullptr && c.Int(1) == 0xA28B) e->attributes["sex"] = c.Float(2);
     });
-    host_.OnNative(0x5DA12E025D47D4E5, [this, core](NativeCall& c) {  // SET_ATTRIBUTE_BASE_RANK
-        if (core(c)) me.attributeRanks[c.Int(1)] = c.Int(2);
+    set(0x283978A15512B2FE, "random outfit");  // _SET_RANDOM_OUTFIT_VARIATION
+    host_.OnNative(0xBB9CE077274F6A1B, [this](NativeCall& c) {  // TASK_WANDER_STANDARD
+        if (Entity* e = Find(c.Int(0))) e->attributes["wandering"] = 1;
     });
 
     // Gear the player wears, by category; the two shop items put their category back on.

@@ -75,6 +75,11 @@ std::vector<const Entity*> World::All(EntityKind kind) const {
 
 void World::Vanish(int handle) { entities_.erase(handle); }
 
+int World::GiveSaddleHorse(Vec3 position) {
+    playerHorse = Spawn(EntityKind::Horse, GameHash("A_C_Horse_Arabian_White"), position);
+    return playerHorse;
+}
+
 void World::Mount(int ped, int horse) {
     if (Entity* p = Find(ped)) p->mount = horse;
 }

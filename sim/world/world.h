@@ -21,6 +21,8 @@ struct Vec3 {
 
 enum class EntityKind { Ped, Horse, Vehicle, Object, Pickup };
 
+enum class Gait { Still, Walking, Running, Sprinting };
+
 struct Entity {
     int handle = 0;
     EntityKind kind = EntityKind::Ped;
@@ -40,6 +42,10 @@ struct Entity {
     std::map<std::string, double> attributes;
     // The same for values given as text ("stance", "movement style").
     std::map<std::string, std::string> texts;
+    // How a ped other than the player moves (the player's own is in PlayerState).
+    Gait gait = Gait::Still;
+    bool jumping = false;
+    bool falling = false;
 };
 
 // The two model tests answer separately, so that each can reject on its own.
@@ -64,8 +70,6 @@ struct Force {
     bool directionRelative, ignoreUpVector, forceRelative, p12, p13;
     bool operator==(const Force&) const = default;
 };
-
-enum class Gait { Still, Walking, Running, Sprinting };
 
 // What the player's own natives set and report.
 struct PlayerState {
@@ -176,7 +180,9 @@ public:
     // The player.
     int player = 0;     // the player index
     int playerPed = 0;  // handle of the player's ped
-    int playerHorse = 0;
+    int playerHorse = 0;  // the saddle horse; 0 for none, and 0 again once it is removed
+    // Gives the player a saddle horse standing at `position`; returns its handle.
+    int GiveSaddleHorse(Vec3 position);
     void Mount(int ped, int horse);
     // Puts the ped in the vehicle's seat (-1 the driver's, then 0 up), out of
     // any saddle; whoever sat there gets out. False, and nothing done, for a

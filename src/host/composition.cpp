@@ -5,6 +5,7 @@
 #include "host/composition.h"
 
 #include "features/animations/animations.h"
+#include "features/horse/horse.h"
 #include "features/player/model.h"
 #include "features/player/player.h"
 #include "features/player/wanted.h"
@@ -17,13 +18,13 @@
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&MenuArea,   &PlayerArea,  &TeleportArea, &WantedArea,
-                                         &WeaponArea, &VehicleArea, &ModelArea,    &AnimationArea};
+// In the order their stored settings load: the horse's first, then the menu's
+// look, then the rest.
+constexpr const FeatureArea* kAreas[] = {&HorseArea,  &MenuArea,    &PlayerArea, &TeleportArea, &WantedArea,
+                                         &WeaponArea, &VehicleArea, &ModelArea,  &AnimationArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
-    {PlayerHorseOptions, "Player Horse Options", nullptr},
-    {SpawnHorses, "Spawn Horses", nullptr},
     {WorldOptions, "World Options", nullptr},
     {PedOptions, "Ped Options", nullptr},
     {SelectPed, "Select ped", nullptr},
@@ -73,6 +74,7 @@ void LoadSettings() {
 void FeatureTick() {
     WantedTick();
     PlayerTick();
+    HorseTick();
     WeaponTick();
     TeleportTick();
     TeleportHotkeyTick();
@@ -85,5 +87,6 @@ void PollSettings() {
     ReadOpenKey();
     ReadTeleportHotkeys();
     RefreshPlayerStats();
+    RefreshHorseStats();
     ReadScenarioHotkeys();
 }

@@ -102,22 +102,9 @@ std::string KeyOf(const Setting& s) { return std::string(s.section) + " / " + s.
 // Keys of areas still to be built: each area's change removes its own from
 // here, so the packaged file, loading and saving cannot drift apart.
 const std::set<std::string> kAwaitingTheirArea = {
-    "Toggles / Horse : God Mode",
-    "Toggles / Horse : Infinite Stamina",
-    "Toggles / Horse : Infinite Cores",
-    "Toggles / Horse : No Ragdoll",
-    "Toggles / Horse : Auto Clean",
     "Toggles / World : Always Perfect Pelts",
     "Toggles / World : Disable NA Invisible Sniper",
-    "Integers & Floats / Horse : Run/Sprint Speed",
-    "Integers & Floats / Horse : Scale",
     "Integers & Floats / World : Milliseconds Per Minute",
-    "Horse Stats / Save Horse Stats",
-    "Horse Stats / Bonding Level",
-    "Horse Stats / Speed",
-    "Horse Stats / Acceleration",
-    "Horse Stats / Handling",
-    "Horse Stats / Weight",
     "Hotkeys / World Changes",
 };
 

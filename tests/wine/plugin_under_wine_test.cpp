@@ -2,6 +2,7 @@
 // under Wine, with Windows' own clock and private-profile functions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -162,6 +163,35 @@ TEST(PluginUnderWine, GodModeFlippedIsStoredAndStartsOnAfterANewLoad) {
             EXPECT_EQ(c.args, "0x0 0x1") << "frame " << c.frame;
         }
     }
+}
+
+TEST(PluginUnderWine, HorseSwitchFlippedIsStoredAndOnFromTheFirstFrameOfTheNextLoad) {
+    GameFolder game;
+    // Main page row 3 opens "Player Horse Options"; its third row, past a heading, is "God Mode".
+    const wine::Result run = game.Play({"--run",
+                                        "press F3; wait 1; press NUM2; press NUM2; press NUM5; wait 1; press NUM2; "
+                                        "wait 1; press NUM5; wait 1; press F3; wait 1",
+                                        "--reload", "--run", "wait 2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(game.Read("Dustveil.ini").find("[Toggles]\r\nHorse : God Mode=True\r\n"), std::string::npos)
+        << game.Read("Dustveil.ini");
+    // The horse's invincibility, as the last argument of each call: off until flipped.
+    std::vector<std::string> invincible;
+    std::vector<int> frames;
+    for (const TraceCall& c : game.Trace()) {
+        if (c.name != "SET_ENTITY_INVINCIBLE") continue;
+        invincible.push_back(c.args.substr(c.args.rfind(' ') + 1));
+        frames.push_back(c.frame);
+    }
+    ASSERT_GE(invincible.size(), 4u);
+    EXPECT_EQ(frames.front(), 1);
+    EXPECT_EQ(invincible.front(), "0x0");
+    // The new load runs three frames (its first, then "wait 2"): the switch is on in each.
+    const int firstOfNewLoad = frames.back() - 2;
+    const auto reload = std::find(frames.begin(), frames.end(), firstOfNewLoad);
+    ASSERT_NE(reload, frames.end()) << "the horse is acted on in the new load's first frame";
+    for (auto it = reload; it != frames.end(); ++it)
+        EXPECT_EQ(invincible[static_cast<std::size_t>(it - frames.begin())], "0x1") << "frame " << *it;
 }
 
 // Missing, unreadable, unwritable or junk settings files leave the plugin

@@ -12,3 +12,4 @@ inline void DisableAttributeOverpower(Ped ped, int core) { NativeInvoke<void>(0x
 inline void SetAttributeBaseRank(Ped ped, int attribute, int level) {
     NativeInvoke<void>(0x5DA12E025D47D4E5, ped, attribute, level);
 }
+inline int AttributeCoreValue(Ped ped, int core) { return NativeInvoke<int>(0x36731AC041289BB1, ped, core); }

@@ -45,9 +45,13 @@ inline void SetEntityVelocity(Entity entity, float x, float y, float z) {
     NativeInvoke<void>(0x1C99BB7B6E96D16F, entity, x, y, z);
 }
 inline bool IsEntityAPed(Entity entity) { return NativeInvoke<bool>(0xCF8176912DDA4EA5, entity); }
+inline void SetEntityInvincible(Entity entity, int on) { NativeInvoke<void>(0xA5C38736C426FCB8, entity, on); }
+inline int EntityMaxHealth(Entity entity, int p1) { return NativeInvoke<int>(0x15D757606D170C3C, entity, p1); }
 inline void SetEntityAsMissionEntity(Entity entity, int scriptHost, int grabFromOtherScript) {
     NativeInvoke<void>(0xDC19C288082E586E, entity, scriptHost, grabFromOtherScript);
 }
-// Takes the handle by address; the game clears it.
+// These take the handle by address; the game sets it to 0.
+inline void DeleteEntity(Entity* entity) { NativeInvoke<void>(0x4CD38C78BD19A497, entity); }
+inline void SetEntityAsNoLongerNeeded(Entity* entity) { NativeInvoke<void>(0x4971D2F8162B9674, entity); }
 inline void ReleaseVehicle(Vehicle* vehicle) { NativeInvoke<void>(0x629BFA74418D6239, vehicle); }
 inline Hash EntityModel(Entity entity) { return NativeInvoke<Hash>(0xDA76A9F39210D365, entity); }

@@ -45,3 +45,7 @@ inline Vector3 PedBoneCoords(Ped ped, int bone, float offX, float offY, float of
 inline void SetRandomOutfitVariation(Ped ped, int p1) { NativeInvoke<void>(0x283978A15512B2FE, ped, p1); }
 inline void SetPedStance(Ped ped, const char* stance) { NativeInvoke<void>(0x923583741DC87BCE, ped, stance); }
 inline void SetPedMovementStyle(Ped ped, const char* style) { NativeInvoke<void>(0x89F5E7ADECCCB49C, ped, style); }
+inline void RestorePedStamina(Ped ped, float stamina) { NativeInvoke<void>(0x675680D089BFA21F, ped, stamina); }
+inline bool IsPedFalling(Ped ped) { return NativeInvoke<bool>(0xFB92A102F1C4DFA3, ped); }
+// Expression 0xA28B of a horse is its sex: 0.0 male, 1.0 female.
+inline void SetHorseSex(Ped horse, float sex) { NativeInvoke<void>(0x5653AB26C82938CF, horse, 0xA28B, sex); }

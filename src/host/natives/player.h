@@ -51,3 +51,5 @@ inline void EnableCustomDeadEyeAbility(Player player, int on) {
 inline void EnableEagleEye(Player player, int on) {
     NativeInvoke<void>(0xA63FCAD3A6FEC6D2, static_cast<std::int64_t>(player), on);
 }
+// The horse the player rides as his own; 0 when he has none.
+inline Ped SaddleHorseOf(Player player) { return NativeInvoke<Ped>(0xB48050D326E9A2F3, player); }

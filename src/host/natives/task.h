@@ -34,3 +34,4 @@ inline void PlayEmoteWithHash(Ped ped, int emoteType, int playbackMode, Hash emo
                               int p6, int p7, int p8) {
     NativeInvoke<void>(0xB31A277C1AC7B7FF, ped, emoteType, playbackMode, emote, secondary, canBreakOut, p6, p7, p8);
 }
+inline void TaskWanderStandard(Ped ped, float p1, int p2) { NativeInvoke<void>(0xBB9CE077274F6A1B, ped, p1, p2); }
