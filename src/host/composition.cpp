@@ -8,13 +8,14 @@
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
 #include "features/weapons/weapons.h"
+#include "features/world/world.h"
 #include "menu/drawing.h"
 #include "menu/pages.h"
 #include "settings/file_watch.h"
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea};
+constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea, &WorldArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
@@ -22,7 +23,6 @@ constexpr PageEntry kPagesToBuild[] = {
     {ChangeModel, "Change Model", nullptr},
     {PlayerHorseOptions, "Player Horse Options", nullptr},
     {SpawnHorses, "Spawn Horses", nullptr},
-    {WorldOptions, "World Options", nullptr},
     {Scenarios, "Scenarios", nullptr},
     {AnimationOptions, "Animation Options", nullptr},
     {PlayEmotes, "Play Emotes", nullptr},
@@ -33,7 +33,6 @@ constexpr PageEntry kPagesToBuild[] = {
     {BodyguardOptions, "Bodyguard Options", nullptr},
     {SpawnBodyguard, "Spawn Bodyguard", nullptr},
     {BodyguardWeapon, "Bodyguard Weapon", nullptr},
-    {ScreenFX, "Screen FX", nullptr},
 };
 
 constexpr PageTable BuildPageTable() {
@@ -79,11 +78,14 @@ void FeatureTick() {
     WeaponTick();
     TeleportTick();
     TeleportHotkeyTick();
+    WorldChangesHotkeyTick();
+    WorldTick();
 }
 
 void PollSettings() {
     if (!SettingsFileChanged()) return;
     ReadOpenKey();
     ReadTeleportHotkeys();
+    ReadWorldHotkey();
     RefreshPlayerStats();
 }

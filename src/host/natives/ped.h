@@ -38,3 +38,7 @@ inline bool IsPedShooting(Ped ped) { return NativeInvoke<bool>(0x34616828CD07F1A
 inline Vector3 PedBoneCoords(Ped ped, int bone, float offX, float offY, float offZ) {
     return NativeInvoke<Vector3>(0x17C07FC640E86B4E, ped, bone, offX, offY, offZ);
 }
+inline void SetPedDamageCleanliness(Ped ped, int cleanliness) {
+    NativeInvoke<void>(0x7528720101A807A5, ped, cleanliness);
+}
+inline void SetPedQuality(Ped ped, int quality) { NativeInvoke<void>(0xCE6B874286D640BB, ped, quality); }

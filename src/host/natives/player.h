@@ -39,3 +39,4 @@ inline bool FreeAimedEntity(Player player, Entity* entity) {
     return NativeInvoke<bool>(0xA6817C110B830EAD, player, entity);
 }
 inline void DisablePlayerFiring(Player player, int on) { NativeInvoke<void>(0x2970929FD5F9FC89, player, on); }
+inline Ped PlayerSaddleHorse(Player player) { return NativeInvoke<Ped>(0xB48050D326E9A2F3, player); }
