@@ -13,6 +13,7 @@
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
 #include "features/weapons/weapons.h"
+#include "features/world/world.h"
 #include "flat_host.h"
 #include "host/composition.h"
 #include "host/main_loop.h"
@@ -69,10 +70,13 @@ void BusyWorld(bool busy) {
              0x1283B8B89DD5D1B6ull,  // HAS_MODEL_LOADED
              0x34616828CD07F1A1ull,  // IS_PED_SHOOTING
              0x6C4D0409BA1A2BC2ull,  // GET_PED_LAST_WEAPON_IMPACT_COORD
+             0x7D5B1F88E7504BBAull,  // IS_ENTITY_DEAD: every ped rises up
          })
         flat::SetResult(hash, yes);
+    flat::SetResult(0xFF059E1E4C01E63C, busy ? 28 : 0);  // GET_PED_TYPE: every pelt is made perfect
     for (bool* on : {&CashDrop, &LightningAmmo, &FireAmmo, &ExplosiveAmmo, &TeleportGun, &ShrinkRay, &RapidFire,
-                     &KnockOffHatGun})
+                     &KnockOffHatGun, &WorldChanges, &PauseClock, &FreezeWeather, &HideHudAll, &HideMiniMap,
+                     &HideCrosshair, &DisableGuarmaSniper, &GiantPeds, &TinyPeds, &PedsRiseUp})
         *on = busy;
 }
 
@@ -86,6 +90,7 @@ void Reset() {
 void RereadEverything() {
     ReadOpenKey();
     ReadTeleportHotkeys();
+    ReadWorldHotkey();
     RefreshPlayerStats();
 }
 
@@ -108,6 +113,8 @@ const Scenario kScenarios[] = {
     {"MenuOpenMainPage", false, [] { OpenOn(MainMenu); }, Frame},
     {"MenuOpenLocations", false, [] { OpenOn(Locations); }, Frame},
     {"MenuOpenPlayerOptions", false, [] { OpenOn(PlayerOptions); }, Frame},
+    {"MenuOpenWorldOptions", false, [] { OpenOn(WorldOptions); }, Frame},
+    {"MenuOpenScreenFXLastRow", false, [] { OpenOn(ScreenFX); CurrentOption = 147; }, Frame},
     {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},
     {"PollsRereadEveryFrame", true, [] {}, RereadEverything},
 };
