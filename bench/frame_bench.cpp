@@ -12,6 +12,7 @@
 #include "counters.h"
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
+#include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
 #include "features/world/world.h"
 #include "flat_host.h"
@@ -80,8 +81,18 @@ void BusyWorld(bool busy) {
         *on = busy;
 }
 
+// Vehicles the page spawned, all still in the world: each frame prunes the
+// whole list and the page counts it.
+void SpawnedVehiclesExist(int count) {
+    flat::SetResult(0xD42BD6EB2E0F1677ull, 1);  // DOES_ENTITY_EXIST
+    for (int i = 1; i <= count; ++i) SpawnedVehicles.Add(0x1000 + i);
+    LastSpawnedVehicle = SpawnedVehicles.At(SpawnedVehicles.Count() - 1);
+}
+
 void Reset() {
     CurrentSubmenu = Closed;
+    SpawnedVehicles.handles.clear();
+    LastSpawnedVehicle = 0;
     BusyWorld(false);
     flat::SetPeds(0);
     LoadSettings();
@@ -113,6 +124,7 @@ const Scenario kScenarios[] = {
     {"MenuOpenMainPage", false, [] { OpenOn(MainMenu); }, Frame},
     {"MenuOpenLocations", false, [] { OpenOn(Locations); }, Frame},
     {"MenuOpenPlayerOptions", false, [] { OpenOn(PlayerOptions); }, Frame},
+    {"MenuOpenVehicleOptions114Spawned", false, [] { OpenOn(VehicleOptions); SpawnedVehiclesExist(114); }, Frame},
     {"MenuOpenWorldOptions", false, [] { OpenOn(WorldOptions); }, Frame},
     {"MenuOpenScreenFXLastRow", false, [] { OpenOn(ScreenFX); CurrentOption = 147; }, Frame},
     {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},

@@ -12,8 +12,14 @@ int main(int argc, char** argv) {
         std::printf("%s\n", DUSTVEIL_VERSION);
         return 0;
     }
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dustveil-ini FILE | --version\n");
+    constexpr const char* kUsage = "usage: dustveil-ini FILE | --version | --help\n";
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // Any other option is a mistake, not a file to write.
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::string text;

@@ -16,7 +16,7 @@ instructions() {
 }
 printf '%-32s %s\n' scenario instructions/frame
 for scenario in MenuClosedDefaults MenuClosedEverythingOn255Peds MenuOpenMainPage MenuOpenLocations \
-                MenuOpenPlayerOptions PollsUnchangedFile PollsRereadEveryFrame; do
+                MenuOpenPlayerOptions MenuOpenVehicleOptions114Spawned PollsUnchangedFile PollsRereadEveryFrame; do
   few=$(instructions "$scenario" 100)
   many=$(instructions "$scenario" 1100)
   printf '%-32s %d\n' "$scenario" $(( (many - few) / 1000 ))

@@ -1,8 +1,9 @@
 # Runs the every-page tour twice through dustveil-sim (from an empty game folder,
 # then again loading the settings file the first run wrote), and the demo tour,
-# and compares the native traces and settings files with the recorded ones. With RECORD set, it
-# writes the recordings instead: do that only for a change of behaviour meant
-# as such, and say so in the commit.
+# with native argument counts checked strictly, and compares the native traces
+# and settings files with the recorded ones. With RECORD set, it writes the
+# recordings instead: do that only for a change of behaviour meant as such, and
+# say so in the commit.
 cmake_minimum_required(VERSION 3.25)
 foreach(var SIM SCRIPT DEMO DATA WORK)
   if(NOT DEFINED ${var})
@@ -20,10 +21,11 @@ foreach(run first second demo)
   elseif(run STREQUAL "demo")
     set(script ${DEMO})
   endif()
-  execute_process(COMMAND ${SIM} --settings ${WORK}/${run}/game --script ${script} --trace ${WORK}/${run}/trace.tsv
-                  WORKING_DIRECTORY ${WORK}/${run} RESULT_VARIABLE rc OUTPUT_QUIET)
+  execute_process(COMMAND ${SIM} --strict --settings ${WORK}/${run}/game --script ${script}
+                          --trace ${WORK}/${run}/trace.tsv
+                  WORKING_DIRECTORY ${WORK}/${run} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "dustveil-sim failed on the ${run} run: ${rc}")
+    message(FATAL_ERROR "dustveil-sim failed on the ${run} run: ${rc}\n${err}")
   endif()
   file(SHA256 ${WORK}/${run}/trace.tsv trace_hash)
   if(DEFINED RECORD)

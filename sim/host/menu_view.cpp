@@ -7,6 +7,7 @@ namespace sim {
 
 namespace {
 bool Near(float a, float b, float tolerance = 0.002f) { return std::fabs(a - b) < tolerance; }
+}  // namespace
 
 std::string Plain(const std::string& text) {
     // Markup the game interprets: "~italic~" and the like.
@@ -23,7 +24,6 @@ std::string Plain(const std::string& text) {
     }
     return out;
 }
-}  // namespace
 
 MenuView ReadMenu(const std::vector<DrawItem>& frame) {
     MenuView view;
@@ -48,7 +48,8 @@ MenuView ReadMenu(const std::vector<DrawItem>& frame) {
         row.heading = label.style.scaleY == 0.32f;
         row.label = Plain(label.text);
         // Row text sits at the top of its band; the scroller is centred on it.
-        row.current = !row.heading && scrollerY >= 0 && Near(label.y + 0.0115f, scrollerY, 0.01f);
+        // A heading is current only in the frame the cursor passes over it.
+        row.current = scrollerY >= 0 && Near(label.y + 0.0115f, scrollerY, 0.01f);
         for (const DrawnText& v : values)
             if (Near(v.y, label.y)) row.value = v.text;
         for (const DrawnSprite& s : sprites) {
@@ -66,7 +67,7 @@ std::string MenuText(const MenuView& view) {
     if (!view.open) return "(menu closed)\n";
     std::string out = "Dustveil: " + view.subtitle + "\n";
     for (const MenuRow& row : view.rows) {
-        std::string line = row.heading ? "  -- " + row.label + " --" : (row.current ? "> " : "  ") + row.label;
+        std::string line = (row.current ? "> " : "  ") + (row.heading ? "-- " + row.label + " --" : row.label);
         if (!row.value.empty()) {
             if (line.size() < 40) line.resize(40, ' ');
             line += " " + row.value;

@@ -23,6 +23,8 @@ struct MenuView {
 };
 
 MenuView ReadMenu(const std::vector<DrawItem>& frame);
+// A game text as a player reads it: the "~...~" markup the game interprets taken out.
+std::string Plain(const std::string& text);
 std::string MenuText(const MenuView& view);
 
 }  // namespace sim

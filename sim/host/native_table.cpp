@@ -82,4 +82,34 @@ const NativeInfo* FindNativeByName(std::string_view name) {
 
 const std::vector<NativeInfo>& AllNatives() { return TheTable().natives; }
 
+const std::vector<NativeInfo>& UnlistedNatives() {
+    static const std::vector<NativeInfo> natives = [] {
+        const auto native = [](std::uint64_t hash, const char* name, std::vector<std::string> params) {
+            NativeInfo info;
+            info.hash = hash;
+            info.space = "HUD";
+            info.name = name;
+            info.paramCount = static_cast<int>(params.size());
+            info.textParams.assign(params.size(), false);
+            info.pointerParams.assign(params.size(), false);
+            info.paramTypes = std::move(params);
+            info.returns = "void";
+            return info;
+        };
+        return std::vector<NativeInfo>{
+            native(0xBE5261939FBECB8C, "text centre", {"BOOL centre"}),
+            native(0x4170B650590B3B00, "text scale", {"float scaleX", "float scaleY"}),
+            // The menu's title look: the first argument 1, the rest 0.
+            native(0x1BE39DBAA7263CA5, "title text effect", {"int p0", "int p1", "int p2", "int p3", "int p4"}),
+        };
+    }();
+    return natives;
+}
+
+const NativeInfo* FindUnlistedNative(std::uint64_t hash) {
+    for (const NativeInfo& info : UnlistedNatives())
+        if (info.hash == hash) return &info;
+    return nullptr;
+}
+
 }  // namespace sim

@@ -23,5 +23,11 @@ struct NativeInfo {
 const NativeInfo* FindNative(std::uint64_t hash);
 const NativeInfo* FindNativeByName(std::string_view name);
 const std::vector<NativeInfo>& AllNatives();
+// The simulator's own short table of natives the reference list lacks or gives
+// no parameter count (text natives the trainer calls), with the count the game
+// takes. The names are ours, for messages; the trace keeps to the list's.
+// Null when the hash is not in it.
+const NativeInfo* FindUnlistedNative(std::uint64_t hash);
+const std::vector<NativeInfo>& UnlistedNatives();
 
 }  // namespace sim

@@ -20,7 +20,20 @@ namespace sim {
 
 namespace {
 Host* CurrentHost = nullptr;
+#ifndef _WIN32
+thread_local bool OnScriptThread = false;
+#endif
+constexpr std::uint64_t kVarString = 0xFA925AC00EB830B9;
+constexpr std::size_t kFailuresShown = 5;  // per frame; a row loop can repeat one fault hundreds of times
+
+std::string HashText(std::uint64_t hash) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%016llX", static_cast<unsigned long long>(hash));
+    return text;
 }
+
+std::string Arguments(std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
+}  // namespace
 
 float RecordedCall::Float(std::size_t i) const {
     const auto bits = static_cast<std::uint32_t>(args.at(i));
@@ -46,6 +59,9 @@ Host::Host(HostOptions options) : options_(options), clockMs_(options.startClock
     OnNative(0xFD340785ADF8CFB7, [](NativeCall& c) {  // name hash
         c.ReturnU32(c.Text(0) ? GameHash(c.Text(0)) : 0);
     });
+    // The game string native takes its format's arguments after two of its own:
+    // three for literal text, four for a coloured wrapper.
+    AllowArgumentCounts(kVarString, {3, 4});
 }
 
 Host::~Host() {
@@ -189,6 +205,7 @@ void Host::RunFrames(std::uint64_t n) {
             scriptError_ = nullptr;
             std::rethrow_exception(error);
         }
+        ThrowNewNativeFailures();
     }
 }
 
@@ -211,6 +228,8 @@ void Host::OnScriptWait(std::uint32_t ms) {
     waits_.push_back(ms);
     SwitchToFiber(hostFiber_);
 }
+
+bool Host::InScript() const { return scriptRunning_ && CurrentFiber() == scriptFiber_; }
 #else
 void Host::StartScript() {
     scriptRunning_ = true;
@@ -221,6 +240,7 @@ void Host::StartScript() {
     turn_ = Turn::Script;
     const host::ScriptMain script = script_;
     scriptThread_ = std::thread([this, script] {
+        OnScriptThread = true;
         try {
             script();
         } catch (const ScriptStopped&) {
@@ -267,6 +287,7 @@ void Host::RunFrames(std::uint64_t n) {
             scriptError_ = nullptr;
             std::rethrow_exception(error);
         }
+        ThrowNewNativeFailures();
     }
 }
 
@@ -297,6 +318,8 @@ void Host::OnScriptWait(std::uint32_t ms) {
     turnChanged_.wait(lock, [this] { return turn_ == Turn::Script; });
     if (stopRequested_) throw ScriptStopped{};
 }
+
+bool Host::InScript() const { return OnScriptThread; }
 #endif
 
 bool Host::RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames) {
@@ -341,6 +364,64 @@ void Host::KeyUp(std::uint32_t vk) { KeyEvent(vk, 1, 0, 0, 0, 1, 1); }
 
 void Host::OnNative(std::uint64_t hash, NativeHandler handler) { handlers_[hash] = std::move(handler); }
 
+void Host::SetGlobalNull(int index, bool null) {
+    if (null) {
+        nullGlobals_.insert(index);
+    } else {
+        nullGlobals_.erase(index);
+    }
+}
+
+std::uint64_t* Host::OnGlobal(int index) { return nullGlobals_.count(index) != 0 ? nullptr : &globals_[index]; }
+
+void Host::AllowArgumentCounts(std::uint64_t hash, std::vector<std::size_t> counts) {
+    allowedCounts_[hash] = std::move(counts);
+}
+
+void Host::CheckArgumentCount() {
+    const NativeInfo* listed = FindNative(call_.hash);
+    const NativeInfo* known = listed != nullptr && listed->paramCount >= 0 ? listed : FindUnlistedNative(call_.hash);
+    const auto allowed = allowedCounts_.find(call_.hash);
+    if (allowed != allowedCounts_.end()) {
+        if (std::find(allowed->second.begin(), allowed->second.end(), call_.argCount) != allowed->second.end()) return;
+    } else if (known != nullptr && static_cast<std::size_t>(known->paramCount) == call_.argCount) {
+        return;
+    }
+    std::string name = "-";
+    if (known != nullptr) {
+        name = known->name + (known != listed ? " (the simulator's name: not in the reference list)" : "");
+    } else if (listed != nullptr && listed->name != "?") {
+        name = listed->name;
+    }
+    std::string expected;
+    if (allowed != allowedCounts_.end()) {
+        for (std::size_t i = 0; i < allowed->second.size(); ++i)
+            expected += (i == 0 ? "" : " or ") + std::to_string(allowed->second[i]);
+        expected = "but takes " + expected;
+    } else if (known != nullptr) {
+        expected = "but takes " + std::to_string(known->paramCount);
+    } else {
+        expected = "but no count is known: it is in neither the reference list nor the simulator's own table";
+    }
+    const std::string message = "strict natives: " + HashText(call_.hash) + " " + name + " was called with " +
+                                Arguments(call_.argCount) + " " + expected + " (frame " + std::to_string(frame_) + ")";
+    nativeFailures_.push_back(message);
+    if (InScript()) return;  // RunFrames reports it once the script has yielded
+    failuresReported_ = nativeFailures_.size();
+    throw SimError(message);
+}
+
+void Host::ThrowNewNativeFailures() {
+    const std::size_t from = failuresReported_, count = nativeFailures_.size() - from;
+    if (count == 0) return;
+    failuresReported_ = nativeFailures_.size();
+    std::string message;
+    for (std::size_t i = 0; i < std::min(count, kFailuresShown); ++i)
+        message += (i == 0 ? "" : "\n") + nativeFailures_[from + i];
+    if (count > kFailuresShown) message += "\n(and " + std::to_string(count - kFailuresShown) + " more)";
+    throw SimError(message);
+}
+
 std::vector<RecordedCall> Host::CallsTo(std::uint64_t hash) const {
     std::vector<RecordedCall> out;
     std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(out),
@@ -380,6 +461,7 @@ std::uint64_t* Host::OnNativeCall() {
             if (textual[i] && call_.args[i] != 0) rec.texts[i] = std::string(call_.Text(i));
         calls_.push_back(std::move(rec));
     }
+    if (strict_) CheckArgumentCount();
     const auto it = handlers_.find(call_.hash);
     if (it != handlers_.end()) it->second(call_);
     return call_.result;

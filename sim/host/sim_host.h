@@ -160,6 +160,20 @@ public:
     // (variadic ones): tells, per call, which argument slots hold text.
     using TextSlots = std::function<std::vector<bool>(const NativeCall&)>;
     void SetTextSlots(std::uint64_t hash, TextSlots slots) { textSlots_[hash] = std::move(slots); }
+
+    // Strict natives: a call whose argument count is not the one the reference
+    // list (or, for natives it lacks, the simulator's own table) gives, or a call
+    // to a native neither knows, fails with the hash, the name and both counts.
+    // Outside the script (a test calling trainer code itself) it throws SimError
+    // at once; inside, it is recorded and RunFrames throws once the script has
+    // yielded, since an exception must not cross the script's thread or fiber.
+    void SetStrictNatives(bool on) { strict_ = on; }
+    bool StrictNatives() const { return strict_; }
+    // The counts a native is accepted with in place of its listed one: variadic
+    // natives and deliberate exceptions.
+    void AllowArgumentCounts(std::uint64_t hash, std::vector<std::size_t> counts);
+    // Every strict failure so far, oldest first.
+    const std::vector<std::string>& NativeFailures() const { return nativeFailures_; }
     // Texts the simulated game handed out: passed back as arguments, they are
     // recorded as texts.
     void RegisterGameString(const char* text) { gameStrings_.insert(reinterpret_cast<std::uintptr_t>(text)); }
@@ -173,8 +187,10 @@ public:
     bool calendarFails = false;
     std::int64_t CalendarTime() const;
 
-    // Script globals and the world lists the host hands out.
+    // Script globals and the world lists the host hands out. A global set null
+    // answers nullptr, as the game does for an index no script holds.
     std::uint64_t& Global(int index) { return globals_[index]; }
+    void SetGlobalNull(int index, bool null = true);
     std::vector<int> peds;
     std::vector<int> vehicles;
     // A faulty host: the world lists report this many more entries than they wrote.
@@ -189,7 +205,7 @@ public:
     void OnNativeInit(std::uint64_t hash);
     void OnNativePush(std::uint64_t slot);
     std::uint64_t* OnNativeCall();
-    std::uint64_t* OnGlobal(int index) { return &globals_[index]; }
+    std::uint64_t* OnGlobal(int index);
     int OnWorldList(const std::vector<int>& list, int* out, int capacity);
 
 private:
@@ -197,6 +213,9 @@ private:
     void StartScript();
     void HandTo(Turn turn, std::unique_lock<std::mutex>& lock);
     void WaitForHost(std::unique_lock<std::mutex>& lock);
+    bool InScript() const;
+    void CheckArgumentCount();
+    void ThrowNewNativeFailures();
 
     HostOptions options_;
     void* library_ = nullptr;
@@ -242,6 +261,11 @@ private:
     std::unordered_map<std::uint64_t, TextSlots> textSlots_;
     std::set<std::uintptr_t> gameStrings_;
     std::map<int, std::uint64_t> globals_;
+    std::set<int> nullGlobals_;
+    bool strict_ = false;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> allowedCounts_;
+    std::vector<std::string> nativeFailures_;
+    std::size_t failuresReported_ = 0;
 };
 
 // Thrown inside the script's thread to unwind it when the host stops it.

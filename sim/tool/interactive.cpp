@@ -73,16 +73,18 @@ long NextKey() {
     }
 }
 
-void Show(Session& session, bool tty) {
+void Show(Session& session, bool tty, bool showNatives) {
     std::string screen;
     if (tty) screen += "\x1b[2J\x1b[H";
     screen += sim::MenuText(sim::ReadMenu(session.hud().Drawn()));
     const auto& notes = session.hud().Notifications();
     for (std::size_t i = notes.size() > 3 ? notes.size() - 3 : 0; i < notes.size(); ++i)
-        screen += "notification: " + notes[i].text + "\n";
-    const auto& tail = session.TraceTail();
-    screen += "-- last natives --\n";
-    for (std::size_t i = tail.size() > 6 ? tail.size() - 6 : 0; i < tail.size(); ++i) screen += tail[i] + "\n";
+        screen += "notification: " + sim::Plain(notes[i].text) + "\n";
+    if (showNatives) {
+        const auto& tail = session.TraceTail();
+        screen += "-- last natives --\n";
+        for (std::size_t i = tail.size() > 6 ? tail.size() - 6 : 0; i < tail.size(); ++i) screen += tail[i] + "\n";
+    }
     screen += "keys: arrows/wasd move, enter select, b back, o open/close, q quit\n";
     std::fputs(screen.c_str(), stdout);
     std::fflush(stdout);
@@ -90,16 +92,18 @@ void Show(Session& session, bool tty) {
 
 }  // namespace
 
-void RunInteractive(Session& session) {
+void RunInteractive(Session& session, bool showNatives) {
     Terminal terminal;
-    Show(session, terminal.tty());
+    Show(session, terminal.tty(), showNatives);
     for (;;) {
         const long key = NextKey();
         if (key < 0) break;
         if (key == 0) continue;
         session.Tap(static_cast<std::uint32_t>(key));
-        session.Frames(1);  // the frame that shows the result
-        Show(session, terminal.tty());
+        // The frame that acts on the release, then one drawn with the new
+        // page's own row count: what the player sees a moment later.
+        session.Frames(2);
+        Show(session, terminal.tty(), showNatives);
     }
 }
 

@@ -7,5 +7,6 @@
 #include "session.h"
 
 namespace simtool {
-void RunInteractive(Session& session);
+// With showNatives, the last natives called are listed under the menu.
+void RunInteractive(Session& session, bool showNatives);
 }

@@ -17,13 +17,18 @@ namespace {
 const char* const kUsage =
     "usage: dustveil-sim [options]\n"
     "  --settings DIR        the game folder, where Dustveil.ini is read and written\n"
-    "                        (a fresh temporary folder by default)\n"
+    "                        (a fresh temporary folder by default, removed at the end)\n"
+    "  --keep                keep the temporary game folder\n"
     "  --run 'STEP; STEP'    script steps, separated by ';'\n"
     "  --script FILE         script steps from a file, one a line, '#' comments\n"
-    "  --frames N            frames to run after the script (60 when there is no script)\n"
+    "  --frames N            frames to run after the script (60 when there is no script);\n"
+    "                        the load's first frame always runs, so --frames 0 runs 1\n"
     "  --screenshot FILE.png a picture of the last frame\n"
     "  --trace FILE          every native call, one line each\n"
     "  --interactive         drive the menu from the terminal\n"
+    "  --natives             with --interactive: show the last natives called\n"
+    "  --strict              stop on a native called with an argument count other than\n"
+    "                        the reference list's, or on a native the simulator does not know\n"
     "  --trainer FILE        the trainer library (default: the one built with this tool)\n"
     "  --version             the version\n"
     "steps: press KEY | down KEY | up KEY | hold KEY MS | control 0xHASH [FRAMES] | wait N |\n"
@@ -54,6 +59,8 @@ int main(int argc, char** argv) {
     std::filesystem::path screenshot;
     std::optional<std::uint64_t> frames;
     bool interactive = false;
+    bool showNatives = false;
+    bool keep = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -65,6 +72,12 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--interactive") {
             interactive = true;
+        } else if (arg == "--natives") {
+            showNatives = true;
+        } else if (arg == "--keep") {
+            keep = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (!hasValue) {
             return Fail("unknown option or missing value: '" + arg + "'\n" + kUsage);
         } else if (arg == "--settings") {
@@ -79,6 +92,9 @@ int main(int argc, char** argv) {
             const std::string n = argv[++i];
             frames = simtool::FrameCount(n);
             if (!frames) return Fail("--frames takes a number, not '" + n + "'");
+            if (*frames > sim::HostOptions{}.frameLimit)
+                return Fail("--frames " + n + " is more than the " + std::to_string(sim::HostOptions{}.frameLimit) +
+                            " frames a run may take");
         } else if (arg == "--run" || arg == "--script") {
             std::string error;
             const auto parsed = simtool::StepsOfOption(arg, argv[++i], error);
@@ -92,8 +108,15 @@ int main(int argc, char** argv) {
         for (const auto& step : steps)
             if (step.kind == simtool::Step::Shot && options.pictures) simtool::CheckWritable(step.text, "picture");
         if (!screenshot.empty()) simtool::CheckWritable(screenshot, "picture");
-        if (options.settings.empty()) options.settings = FreshFolder();
-        std::filesystem::create_directories(options.settings);
+        const bool temporary = options.settings.empty();
+        if (temporary) {
+            options.settings = FreshFolder();
+        } else if (std::filesystem::exists(options.settings) && !std::filesystem::is_directory(options.settings)) {
+            return Fail("--settings '" + options.settings.string() + "' is a file, not a folder");
+        } else if (!std::filesystem::exists(options.settings)) {
+            std::filesystem::create_directories(options.settings);
+            std::fprintf(stderr, "dustveil-sim: created the game folder %s\n", options.settings.string().c_str());
+        }
         options.settings = std::filesystem::absolute(options.settings);
         options.trainer = std::filesystem::absolute(options.trainer);
         if (!options.trace.empty()) options.trace = std::filesystem::absolute(options.trace);
@@ -103,18 +126,30 @@ int main(int argc, char** argv) {
             if (step.kind == simtool::Step::Shot) step.text = (cwd / step.text).string();
         if (!screenshot.empty()) screenshot = cwd / screenshot;
 
-        simtool::Session session(options);
-        session.Frames(1);
-        for (const auto& step : steps) session.Run(step);
-        if (interactive) {
-            simtool::RunInteractive(session);
-        } else {
-            session.Frames(frames.value_or(steps.empty() ? 60 : 0));
+        std::uint64_t ran = 0;
+        std::size_t calls = 0;
+        {
+            simtool::Session session(options);
+            session.Frames(1);
+            for (const auto& step : steps) session.Run(step);
+            if (interactive) {
+                simtool::RunInteractive(session, showNatives);
+            } else {
+                session.Frames(frames.value_or(steps.empty() ? 60 : 0));
+            }
+            if (!screenshot.empty()) session.Picture(screenshot);
+            ran = session.host().Frame();
+            calls = session.CallsTraced();
         }
-        if (!screenshot.empty()) session.Picture(screenshot);
-        std::printf("ran %llu frames, %zu native calls; game folder %s\n",
-                    static_cast<unsigned long long>(session.host().Frame()), session.CallsTraced(),
-                    options.settings.string().c_str());
+        std::printf("ran %llu frame%s, %zu native calls; ", static_cast<unsigned long long>(ran), ran == 1 ? "" : "s",
+                    calls);
+        if (temporary && !keep) {
+            std::error_code ec;
+            std::filesystem::remove_all(options.settings, ec);
+            std::printf("temporary game folder removed (--keep keeps it)\n");
+        } else {
+            std::printf("game folder %s\n", options.settings.string().c_str());
+        }
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

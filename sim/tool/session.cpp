@@ -29,6 +29,7 @@ Session::Session(const Options& options) : options_(options) {
         CheckWritable(options_.trace, "trace file");
         trace_.open(options_.trace, std::ios::binary | std::ios::trunc);  // the same line ends everywhere
     }
+    host_.SetStrictNatives(options_.strict);
     host_.Load(options_.trainer, options_.settings);
     host_.Attach();
 }
@@ -60,7 +61,12 @@ void Session::FlushTrace() {
 
 void Session::Frames(std::uint64_t n) {
     for (std::uint64_t i = 0; i < n; ++i) {
-        host_.RunFrames(1);
+        try {
+            host_.RunFrames(1);
+        } catch (const sim::SimError&) {
+            FlushTrace();  // the trace ends with the call that failed
+            throw;
+        }
         FlushTrace();
     }
 }
@@ -102,6 +108,11 @@ void Session::Run(const Step& step) {
         case Step::Type: hud_.QueueKeyboardAnswer(step.text, 1); break;
         case Step::Cancel: hud_.QueueKeyboardAnswer(std::nullopt, 1); break;
         case Step::Shot:
+            // The menu acts on a key's release after drawing that frame, and a
+            // page's first frame is drawn with the last page's row count: one
+            // more frame shows what the player sees a moment later. Hosts that
+            // take no pictures run it too, so every host's trace agrees.
+            Frames(1);
             if (!options_.pictures) break;
             Picture(step.text);
             break;

@@ -21,6 +21,7 @@ struct Options {
     std::filesystem::path settings;
     std::filesystem::path trace;  // empty: none
     bool pictures = true;         // false where the picture libraries are missing
+    bool strict = false;          // native argument counts checked against the list
 };
 
 class Session {

@@ -1,4 +1,4 @@
-// ENTITY: existence, placement, offsets, visibility, collision, mission ownership and deletion.
+// ENTITY: existence, placement, offsets, visibility, forces, collision, release and deletion.
 #include <cmath>
 #include <cstring>
 
@@ -84,9 +84,6 @@ void World::RegisterEntityNatives() {
     host_.OnNative(0xE0580EC84813875A, [this](NativeCall& c) {  // SET_ENTITY_COMPLETELY_DISABLE_COLLISION
         if (Entity* e = Find(c.Int(0))) e->attributes["collision completely disabled"] = c.Bool(1) ? 1 : 0;
     });
-    host_.OnNative(0xDC19C288082E586E, [this](NativeCall& c) {  // SET_ENTITY_AS_MISSION_ENTITY
-        if (Entity* e = Find(c.Int(0))) e->attributes["mission entity"] = 1;
-    });
     // Deletions take the handle by address and clear it, as the game does.
     const auto remove = [this](NativeCall& c) {
         if (auto* handle = c.Pointer<std::int32_t>(0)) {
@@ -97,6 +94,21 @@ void World::RegisterEntityNatives() {
     host_.OnNative(0x4CD38C78BD19A497, remove);  // DELETE_ENTITY
     host_.OnNative(0x931914268722C263, remove);  // DELETE_OBJECT
     host_.OnNative(0xE20A909D8C4A70F8, remove);  // DELETE_VEHICLE
+    // Releases clear the handle the same way, but the entity stays until deleted.
+    const auto release = [this](NativeCall& c) {
+        if (auto* handle = c.Pointer<std::int32_t>(0)) {
+            if (Entity* e = Find(*handle)) e->noLongerNeeded = true;
+            *handle = 0;
+        }
+    };
+    host_.OnNative(0x4971D2F8162B9674, release);  // SET_ENTITY_AS_NO_LONGER_NEEDED
+    host_.OnNative(0x2595DD4236549CE3, release);  // SET_PED_AS_NO_LONGER_NEEDED
+    host_.OnNative(0x629BFA74418D6239, release);  // SET_VEHICLE_AS_NO_LONGER_NEEDED
+    host_.OnNative(0xF15E8F5D333F09C4, [this](NativeCall& c) {  // APPLY_FORCE_TO_ENTITY
+        forces[c.Int(0)].push_back({host_.Frame(), c.Int(1), {c.Float(2), c.Float(3), c.Float(4)},
+                                    {c.Float(5), c.Float(6), c.Float(7)}, c.Int(8), c.Bool(9), c.Bool(10), c.Bool(11),
+                                    c.Bool(12), c.Bool(13)});
+    });
 }
 
 }  // namespace sim

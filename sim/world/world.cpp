@@ -24,6 +24,7 @@ World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()), clockRunTo
     RegisterClockNatives();
     RegisterWeatherNatives();
     RegisterDisplayNatives();
+    RegisterVehicleNatives();
     me.gearWorn[0x94504D26] = true;  // satchel
     me.gearWorn[0xB6B6122D] = true;  // off-hand holster
 }
@@ -41,6 +42,7 @@ int World::Spawn(EntityKind kind, std::uint32_t model, Vec3 position, float head
     e.model = model;
     e.position = position;
     e.heading = heading;
+    if (kind == EntityKind::Vehicle) e.seats = vehicleSeats;
     entities_.emplace(handle, e);
     SyncLists();
     return handle;
@@ -79,8 +81,23 @@ void World::Mount(int ped, int horse) {
     if (Entity* p = Find(ped)) p->mount = horse;
 }
 
-void World::EnterVehicle(int ped, int vehicle) {
-    if (Entity* p = Find(ped)) p->vehicle = vehicle;
+bool World::EnterVehicle(int ped, int vehicle, int seat) {
+    Entity* p = Find(ped);
+    const Entity* v = Find(vehicle);
+    if (p == nullptr || v == nullptr || v->kind != EntityKind::Vehicle || seat < -1 || seat > v->seats - 2)
+        return false;
+    if (Entity* before = Find(Occupant(vehicle, seat)); before != nullptr && before != p) before->vehicle = 0;
+    p->vehicle = vehicle;
+    p->seat = seat;
+    p->mount = 0;
+    p->position = v->position;
+    return true;
+}
+
+int World::Occupant(int vehicle, int seat) const {
+    for (const auto& [h, e] : entities_)
+        if (vehicle != 0 && e.vehicle == vehicle && e.seat == seat) return h;
+    return 0;
 }
 
 void World::Place(int handle, Vec3 position) {
@@ -112,6 +129,20 @@ bool World::ModelLoaded(std::uint32_t hash) {
     const Model& m = ModelOf(hash);
     if (!m.valid || !m.requestedAt || m.loadFrames < 0) return false;
     return host_.Frame() >= *m.requestedAt + static_cast<std::uint64_t>(m.loadFrames);
+}
+
+void World::SetAnimDict(const std::string& name, int loadFrames) { animDicts_[GameHash(name)].loadFrames = loadFrames; }
+
+bool World::AnimDictRequested(const std::string& name) const {
+    const auto it = animDicts_.find(GameHash(name));
+    return it != animDicts_.end() && it->second.requestedAt.has_value();
+}
+
+bool World::AnimDictLoaded(const std::string& name) const {
+    const auto it = animDicts_.find(GameHash(name));
+    if (it == animDicts_.end() || !it->second.requestedAt) return false;
+    const int frames = it->second.loadFrames.value_or(animDictLoadFrames);
+    return frames >= 0 && host_.Frame() >= *it->second.requestedAt + static_cast<std::uint64_t>(frames);
 }
 
 std::int32_t World::GameTimer() const { return static_cast<std::int32_t>(host_.NowMs() - timerOriginMs_); }

@@ -29,17 +29,39 @@ struct Entity {
     Vec3 position;
     float heading = 0;
     bool dead = false;
+    int seats = 0;  // a vehicle's seats, the driver's included
+    int seat = 0;   // the seat a ped has in its vehicle: -1 the driver's, then 0 up
     float scale = 1.0f;
     int mount = 0;    // the horse a ped rides
     int vehicle = 0;  // the vehicle a ped uses
+    // Released by a "no longer needed" native: the game may clean it up, but
+    // it stays until something deletes it.
+    bool noLongerNeeded = false;
     // Anything a feature area sets on an entity and a test reads back.
     std::map<std::string, double> attributes;
 };
 
+// The two model tests answer separately, so that each can reject on its own.
 struct Model {
-    bool valid = true;
-    int loadFrames = 0;  // frames from the first request until loaded; -1: never
+    bool valid = true;    // in the game's image (IS_MODEL_IN_CDIMAGE); one that is not never loads
+    bool vehicle = true;  // passes the vehicle page's second model test (0x392C8D8E07B70EFC)
+    int loadFrames = 0;   // frames from the first request until loaded; -1: never
     std::optional<std::uint64_t> requestedAt;
+};
+
+struct AnimDict {
+    std::optional<int> loadFrames;  // unset: the world's animDictLoadFrames; -1: never
+    std::optional<std::uint64_t> requestedAt;
+};
+
+// One APPLY_FORCE_TO_ENTITY call, as the trainer gave it.
+struct Force {
+    std::uint64_t frame;
+    int flags;  // the force type
+    Vec3 force, offset;
+    int bone;
+    bool directionRelative, ignoreUpVector, forceRelative, p12, p13;
+    bool operator==(const Force&) const = default;
 };
 
 enum class Gait { Still, Walking, Running, Sprinting };
@@ -137,7 +159,14 @@ public:
     int playerPed = 0;  // handle of the player's ped
     int playerHorse = 0;
     void Mount(int ped, int horse);
-    void EnterVehicle(int ped, int vehicle);
+    // Puts the ped in the vehicle's seat (-1 the driver's, then 0 up), out of
+    // any saddle; whoever sat there gets out. False, and nothing done, for a
+    // handle that is no vehicle or a seat it does not have.
+    bool EnterVehicle(int ped, int vehicle, int seat = -1);
+    // Who sits in the vehicle's seat; 0 for nobody.
+    int Occupant(int vehicle, int seat) const;
+    // Seats of each vehicle created from now on.
+    int vehicleSeats = 4;
     // Moves an entity as the game's placement natives do: the peds riding or
     // driving it go with it, and placing the player at the waypoint may clear it.
     void Place(int handle, Vec3 position);
@@ -153,6 +182,17 @@ public:
     void SetModel(const std::string& name, bool valid, int loadFrames);
     Model& ModelOf(std::uint32_t hash);
     bool ModelLoaded(std::uint32_t hash);
+
+    // Animation dictionaries, by name in any letter case (the game hashes it):
+    // loaded animDictLoadFrames frames after the first request, unless a
+    // dictionary is given frames of its own (-1: it never loads).
+    int animDictLoadFrames = 3;
+    void SetAnimDict(const std::string& name, int loadFrames);
+    bool AnimDictRequested(const std::string& name) const;
+    bool AnimDictLoaded(const std::string& name) const;
+
+    // Forces and pushes applied, by entity handle (whether it exists or not), in call order.
+    std::map<int, std::vector<Force>> forces;
 
     // Camera, in world coordinates and degrees.
     Vec3 cameraPosition{0, 0, 0};
@@ -241,12 +281,14 @@ private:
     void RegisterDisplayNatives();
     // Runs the time of day up to the host's clock.
     void RunClock();
+    void RegisterVehicleNatives();
 
     Host& host_;
     std::map<int, Entity> entities_;
     int nextHandle_ = 0x100;
     bool reuseHandles_ = false;
     std::map<std::uint32_t, Model> models_;
+    std::map<std::uint32_t, AnimDict> animDicts_;
     std::uint64_t timerOriginMs_;
     std::map<int, PedWeapons> weapons_;
     std::uint64_t shotFrame_ = 0;

@@ -7,6 +7,7 @@
 #include "features/player/player.h"
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
+#include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
 #include "features/world/world.h"
 #include "menu/drawing.h"
@@ -15,7 +16,9 @@
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea, &WorldArea};
+constexpr const FeatureArea* kAreas[] = {
+    &MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea, &VehicleArea, &WorldArea,
+};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
@@ -29,7 +32,6 @@ constexpr PageEntry kPagesToBuild[] = {
     {Animations, "Animations", nullptr},
     {PedOptions, "Ped Options", nullptr},
     {SelectPed, "Select ped", nullptr},
-    {VehicleOptions, "Vehicle Options", nullptr},
     {BodyguardOptions, "Bodyguard Options", nullptr},
     {SpawnBodyguard, "Spawn Bodyguard", nullptr},
     {BodyguardWeapon, "Bodyguard Weapon", nullptr},
@@ -80,6 +82,7 @@ void FeatureTick() {
     TeleportHotkeyTick();
     WorldChangesHotkeyTick();
     WorldTick();
+    PruneSpawnedVehicles();
 }
 
 void PollSettings() {

@@ -43,6 +43,7 @@ private:
 struct TrainerUnderHost : ::testing::Test {
     TempFolder game;
     sim::Host host;
+    TrainerUnderHost() { host.SetStrictNatives(true); }
     void LoadAndAttach() {
         host.Load(DUSTVEIL_TRAINER, game.Path());
         ASSERT_TRUE(host.Attach());

@@ -25,6 +25,9 @@ struct TrainerSession {
     sim::Host host;
     sim::Hud hud{host};
 
+    // A native called with the wrong argument count fails the test.
+    TrainerSession() { host.SetStrictNatives(true); }
+
     // Loads the trainer (settings read now) and runs its first frame.
     void Start(const std::string& settings = "") {
         if (!settings.empty()) game.Write("Dustveil.ini", settings);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -110,13 +111,63 @@ TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
         {"--screenshot no/such/folder/p.png", "no/such/folder"},
         {"--run 'shot no/such/folder/p.png'", "no/such/folder"},
         {"--frames lots", "lots"},
+        {"--frames 200001", "more than the 200000 frames"},
+        {"--settings a-file.txt", "'a-file.txt' is a file, not a folder"},
         {"--bogus", "--bogus"},
     };
+    std::ofstream("a-file.txt") << "not a folder";
     for (const auto& c : cases) {
         const Result r = RunSim(c.args);
         EXPECT_NE(r.exitCode, 0) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
+        EXPECT_EQ(r.output.find("filesystem error"), std::string::npos) << "no raw library text: " << r.output;
     }
+}
+
+// What a run leaves behind and what it says about the frames it ran.
+TEST(SimCommand, FoldersAndFrameCounts) {
+    TempFolder folder;
+    Result r = RunSim("--frames 0");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("ran 1 frame,"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("temporary game folder removed"), std::string::npos) << r.output;
+
+    r = RunSim("--frames 2 --keep");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::smatch kept = [&] {
+        std::smatch m;
+        std::regex_search(r.output, m, std::regex("game folder (\\S+)"));
+        return m;
+    }();
+    ASSERT_FALSE(kept.empty()) << r.output;
+    EXPECT_TRUE(std::filesystem::is_directory(kept[1].str())) << "--keep keeps the temporary folder";
+    std::filesystem::remove_all(kept[1].str());
+
+    r = RunSim("--settings new/game --frames 1");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("created the game folder new/game"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::is_directory("new/game"));
+    EXPECT_NE(r.output.find("ran 2 frames"), std::string::npos) << r.output;
+}
+
+// A shot shows the frame after the last step: the cursor already on the row
+// the presses led to, with the page's own count.
+TEST(SimCommand, ShotShowsWhatThePlayerSeesAMomentLater) {
+    TempFolder folder;
+    const Result r = RunSim("--trace t.txt --run 'press F3; wait 1; press NUM2; press NUM2; shot menu.png'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(ReadFile("menu.png").substr(1, 3), "PNG");
+    // The counter drawn in the trace's last frame, the one in the picture.
+    std::istringstream lines(ReadFile("t.txt"));
+    std::string line, lastFrame, counter;
+    const std::regex counterText(R"(>(\d+ of \d+)<)");
+    for (std::smatch m; std::getline(lines, line);) {
+        const std::string frame = line.substr(0, line.find('\t'));
+        if (frame != lastFrame) counter.clear();
+        lastFrame = frame;
+        if (std::regex_search(line, m, counterText)) counter = m[1];
+    }
+    EXPECT_EQ(counter, "3 of 10");
 }
 
 TEST(SimCommand, ScriptFileAndPicturesAndSettingsFolder) {
@@ -139,6 +190,42 @@ TEST(SimCommand, InteractiveModeOpensMovesSelectsAndQuits) {
     EXPECT_NE(r.output.find("> Menu Settings", opened), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Dustveil: Settings"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("> Fix No Mission Markers"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("1 of 5"), std::string::npos) << "the new page's own count: " << r.output;
+    EXPECT_EQ(r.output.find("last natives"), std::string::npos) << "natives only with --natives";
+    EXPECT_NE(RunSim("--settings game --interactive --natives", "oq").output.find("-- last natives --"),
+              std::string::npos);
+}
+
+TEST(SimCommand, StrictLeavesTheTraceAsItIs) {
+    TempFolder folder;
+    const Result strict = RunSim(std::string("--strict --settings g1 --trace one.txt --run '") + kTour + "'");
+    ASSERT_EQ(strict.exitCode, 0) << strict.output;
+    ASSERT_EQ(RunSim(std::string("--settings g2 --trace two.txt --run '") + kTour + "'").exitCode, 0);
+    EXPECT_GT(ReadFile("one.txt").size(), 1000u);
+    EXPECT_EQ(ReadFile("one.txt"), ReadFile("two.txt"));
+}
+
+TEST(SimCommand, StrictStopsOnAWrongArgumentCount) {
+    // The stand-in trainer asks PLAYER_PED_ID with one argument from its second frame.
+    const std::string trainer = std::string("--trainer '") + WRONG_COUNT_TRAINER + "' --frames 3 --trace t.txt";
+    const struct {
+        const char* flags;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"", 0, "ran 4 frames"},
+        {"--strict", 2, "0x096275889B8E0EE0 PLAYER_PED_ID was called with 1 argument but takes 0 (frame 2)"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const Result r = RunSim(std::string(c.flags) + " " + trainer);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.flags << " said: " << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.flags << " said: " << r.output;
+    }
+    TempFolder folder;
+    RunSim("--strict " + trainer);
+    EXPECT_EQ(ReadFile("t.txt"), "1\t0x096275889B8E0EE0\tPLAYER_PED_ID\t\n2\t0x096275889B8E0EE0\tPLAYER_PED_ID\t0x7\n")
+        << "the trace ends with the failing call";
 }
 
 TEST(SimCommand, VersionIsTheProjects) {

@@ -10,7 +10,10 @@ constexpr std::uint32_t kKey = 0x68;  // numeric keypad 8
 
 struct KeyTable : ::testing::Test {
     sim::Host host;
-    void SetUp() override { ClearKeyState(kKey); }
+    void SetUp() override {
+        host.SetStrictNatives(true);
+        ClearKeyState(kKey);
+    }
     void Down(std::uint32_t key = kKey) { KeyboardHandler(key, 1, 0, 0, 0, 0, 0); }
     void Up(std::uint32_t key = kKey) { KeyboardHandler(key, 1, 0, 0, 0, 1, 1); }
 };

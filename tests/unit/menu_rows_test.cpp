@@ -27,7 +27,10 @@ struct Rows : ::testing::Test {
     sim::Host host;
     sim::Hud hud{host};
 
-    void SetUp() override { ResetMenu(MainMenu); }
+    void SetUp() override {
+        host.SetStrictNatives(true);
+        ResetMenu(MainMenu);
+    }
     // A key let go: the next query that consumes it sees it.
     static void Release(std::uint32_t key) { KeyboardHandler(key, 1, 0, 0, 0, 1, 1); }
     // One frame of a page: its rows, then the navigation step.

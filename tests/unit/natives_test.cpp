@@ -103,6 +103,7 @@ TEST(NativeArguments, PointerLetsTheGameWriteAVector) {
 
 TEST(SharedNatives, PlayerAndNameHashUseTheirHashes) {
     sim::Host host;
+    host.SetStrictNatives(true);
     host.OnNative(0x096275889B8E0EE0, [](sim::NativeCall& c) { c.ReturnInt(77); });
     host.OnNative(0x217E9DC48139933D, [](sim::NativeCall& c) { c.ReturnInt(3); });
     host.OnNative(0xFD340785ADF8CFB7, [](sim::NativeCall& c) { c.ReturnU32(0xA2719263); });

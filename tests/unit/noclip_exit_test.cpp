@@ -27,6 +27,7 @@ struct NoClipExit : ::testing::Test {
     sim::World world{host};
 
     void SetUp() override {
+        host.SetStrictNatives(true);
         CurrentSubmenu = Closed;
         CurrentOption = 0;
         MenuLevel = 0;

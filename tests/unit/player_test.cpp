@@ -59,6 +59,7 @@ struct PlayerFeatures : ::testing::Test {
     sim::World world{host};
 
     void SetUp() override {
+        host.SetStrictNatives(true);
         ResetPlayerFeatures();
         host.SetFrameForTests(1);
     }

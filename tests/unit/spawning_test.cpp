@@ -15,7 +15,10 @@ namespace {
 struct Spawning : ::testing::Test {
     sim::Host host;
     sim::World world{host};
-    void SetUp() override { host.SetFrameForTests(1); }
+    void SetUp() override {
+        host.SetStrictNatives(true);
+        host.SetFrameForTests(1);
+    }
 };
 
 TEST_F(Spawning, PointAheadOfTheCamera) {

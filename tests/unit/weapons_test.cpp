@@ -52,6 +52,7 @@ struct WeaponWorld {
     sim::World world{host};
 
     WeaponWorld() {
+        host.SetStrictNatives(true);
         ResetWeaponState();
         host.SetFrameForTests(10);
     }

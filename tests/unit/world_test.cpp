@@ -38,7 +38,7 @@ constexpr std::uint64_t Hours = 0xC82CF208C2B19199, Minutes = 0x4E162231B823DBBF
                         SetWeather = 0xFA3E3CA8A1DE6D5D, Freeze = 0xD74ACDF7DB8114AF, Wind = 0xD00C2D82DC04A99F,
                         WindDirection = 0xB56C4F5F57A45600, Snow = 0xF02A9C330BBFC5C7, Hide = 0x4CC5F2FC1332577F,
                         Show = 0x8BC7C1F929D07BF3, PlayerId = 0x217E9DC48139933D, PlayerPed = 0x096275889B8E0EE0,
-                        Horse = 0xB48050D326E9A2F3, Scale = 0x25ACFC650B65C538, Push = 0xF15E8F5D333F09C4,
+                        Horse = 0xB48050D326E9A2F3, Scale = 0x25ACFC650B65C538,
                         Collision = 0xF66F820909453B8C, AllCollision = 0xE0580EC84813875A,
                         Mission = 0xDC19C288082E586E, Delete = 0x4CD38C78BD19A497, StopAll = 0x66560A0D4C64FD21,
                         Play = 0x4102732DF6B4005F, MapFog = 0x4B8F743A4A6D2FF8, MapReveal = 0xF8096DF9B87246E3;
@@ -65,6 +65,7 @@ struct WorldFrames : ::testing::Test {
     sim::World world{host};
 
     WorldFrames() {
+        host.SetStrictNatives(true);
         ResetWorldState();
         host.SetFrameForTests(10);
     }
@@ -484,12 +485,10 @@ TEST_F(WorldFrames, PeltsRiseUpAndDisplayActOnWhatTheySelect) {
     EXPECT_EQ(world.Find(animal)->attributes["cleanliness"], 2);
     EXPECT_EQ(world.Find(animal)->attributes["quality"], 2);
     EXPECT_EQ(world.Find(man)->attributes.count("quality"), 0u);
-    std::vector<int> pushed;
-    for (const auto& c : FrameCallsTo(native::Push)) {
-        pushed.push_back(c.Int(0));
-        EXPECT_FLOAT_EQ(c.Float(4), 25.0f);
-    }
-    EXPECT_EQ(pushed, std::vector<int>(5, deadMan));
+    ASSERT_EQ(world.forces.size(), 1u) << "only the dead human is pushed";
+    const auto& pushes = world.forces[deadMan];
+    ASSERT_EQ(pushes.size(), 5u);
+    for (const auto& push : pushes) EXPECT_EQ(push.force, (sim::Vec3{0.0f, 0.0f, 25.0f}));
     EXPECT_EQ(world.Find(deadMan)->attributes["collision"], 0);
     EXPECT_EQ(world.Find(man)->attributes.count("collision"), 0u);
     EXPECT_EQ(world.hiddenHud, (std::set<std::uint32_t>{0x1C43984E}));
@@ -499,14 +498,20 @@ TEST_F(WorldFrames, PeltsRiseUpAndDisplayActOnWhatTheySelect) {
     EXPECT_EQ(world.hiddenHud, (std::set<std::uint32_t>{0x9BE7CD1D}));
 }
 
-TEST_F(WorldFrames, SnipersAreHeldOffThroughTheirGlobals) {
+TEST_F(WorldFrames, SnipersAreHeldOffThroughTheirGlobalsWhenTheHostGivesThem) {
     host.AdvanceClock(5000);
     DisableNewAustinSniper = true;
     Tick();
     EXPECT_EQ(host.Global(kNewAustinSniperGlobal), static_cast<std::uint64_t>(world.GameTimer()));
     EXPECT_NE(host.Global(kNewAustinSniperGlobal), 0u);
     EXPECT_EQ(host.Global(kGuarmaSniperGlobal), 0u);
+    // A host with no address for a global: nothing is written, the other still is.
+    host.SetGlobalNull(kGuarmaSniperGlobal);
     DisableGuarmaSniper = true;
+    Tick();
+    EXPECT_EQ(host.Global(kNewAustinSniperGlobal), static_cast<std::uint64_t>(world.GameTimer()));
+    EXPECT_EQ(host.Global(kGuarmaSniperGlobal), 0u);
+    host.SetGlobalNull(kGuarmaSniperGlobal, false);
     Tick();
     EXPECT_EQ(host.Global(kGuarmaSniperGlobal), static_cast<std::uint64_t>(world.GameTimer()));
 }

@@ -45,15 +45,17 @@ inline void SetEntityVelocity(Entity entity, float x, float y, float z) {
     NativeInvoke<void>(0x1C99BB7B6E96D16F, entity, x, y, z);
 }
 inline bool IsEntityAPed(Entity entity) { return NativeInvoke<bool>(0xCF8176912DDA4EA5, entity); }
+inline void SetEntityAsMissionEntity(Entity entity, int scriptHost, int grabFromOtherScript) {
+    NativeInvoke<void>(0xDC19C288082E586E, entity, scriptHost, grabFromOtherScript);
+}
+// Takes the handle by address; the game clears it.
+inline void ReleaseVehicle(Vehicle* vehicle) { NativeInvoke<void>(0x629BFA74418D6239, vehicle); }
 inline bool IsEntityDead(Entity entity) { return NativeInvoke<bool>(0x7D5B1F88E7504BBA, entity); }
 inline void SetEntityCollision(Entity entity, int on, int keepPhysics) {
     NativeInvoke<void>(0xF66F820909453B8C, entity, on, keepPhysics);
 }
 inline void SetEntityCompletelyDisableCollision(Entity entity, int on, int keepPhysics) {
     NativeInvoke<void>(0xE0580EC84813875A, entity, on, keepPhysics);
-}
-inline void SetEntityAsMissionEntity(Entity entity, int scriptHostObject, int grabFromOtherScript) {
-    NativeInvoke<void>(0xDC19C288082E586E, entity, scriptHostObject, grabFromOtherScript);
 }
 // The game clears the handle it is given.
 inline void DeleteEntity(Entity* entity) { NativeInvoke<void>(0x4CD38C78BD19A497, entity); }

@@ -16,6 +16,10 @@ inline bool IsPedOnFoot(Ped ped) { return NativeInvoke<bool>(0x01FEE67DB37F59B2,
 inline bool IsPedOnMount(Ped ped) { return NativeInvoke<bool>(0x460BC76A0E10655E, ped); }
 inline Ped MountOf(Ped ped) { return NativeInvoke<Ped>(0xE7E11B8DCBED1058, ped); }
 inline bool IsPedInAnyVehicle(Ped ped, int atGetIn) { return NativeInvoke<bool>(0x997ABD671D25CA0B, ped, atGetIn); }
+// Seat -1 is the driver's.
+inline void SetPedIntoVehicle(Ped ped, Vehicle vehicle, int seat) {
+    NativeInvoke<void>(0xF75B0D629E1C063D, ped, vehicle, seat);
+}
 inline Vehicle VehiclePedIsUsing(Ped ped) { return NativeInvoke<Vehicle>(0x6094AD011A2EA87D, ped); }
 inline void SetScent(Player player, float multiplier) { NativeInvoke<void>(0x01B21B81865E2A1F, player, multiplier); }
 inline bool IsPedJumping(Ped ped) { return NativeInvoke<bool>(0xCEDABC5900A0BF97, ped); }

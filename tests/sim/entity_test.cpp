@@ -1,0 +1,132 @@
+// Entities as the spawning pages leave them: released or deleted through the
+// handle the trainer passes by address, and the forces applied to each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "game_hash.h"
+#include "host/natives.h"
+#include "sim_host.h"
+#include "world.h"
+
+namespace {
+
+constexpr std::uint64_t kReleaseEntity = 0x4971D2F8162B9674, kReleasePed = 0x2595DD4236549CE3,
+                        kReleaseVehicle = 0x629BFA74418D6239, kDeleteEntity = 0x4CD38C78BD19A497,
+                        kDeleteVehicle = 0xE20A909D8C4A70F8, kApplyForce = 0xF15E8F5D333F09C4;
+
+// A handle as the trainer keeps it, with the four bytes after it watched.
+struct HandleSlot {
+    std::int32_t handle;
+    std::int32_t after = 0x5A5A5A5A;
+};
+
+bool Listed(const std::vector<int>& list, int handle) {
+    return std::find(list.begin(), list.end(), handle) != list.end();
+}
+
+TEST(EntityRelease, ClearsTheHandleAndLeavesTheEntityWhereDeletionRemovesIt) {
+    const struct {
+        const char* what;
+        std::uint64_t native;
+        sim::EntityKind kind;
+        bool gone;  // the entity was removed before the call
+        bool stays;
+    } cases[] = {
+        {"entity released", kReleaseEntity, sim::EntityKind::Object, false, true},
+        {"ped released", kReleasePed, sim::EntityKind::Ped, false, true},
+        {"horse released as a ped", kReleasePed, sim::EntityKind::Horse, false, true},
+        {"vehicle released", kReleaseVehicle, sim::EntityKind::Vehicle, false, true},
+        {"entity deleted", kDeleteEntity, sim::EntityKind::Ped, false, false},
+        {"vehicle deleted", kDeleteVehicle, sim::EntityKind::Vehicle, false, false},
+        {"ped released after it vanished", kReleasePed, sim::EntityKind::Ped, true, false},
+    };
+    for (const auto& c : cases) {
+        sim::Host host;
+        sim::World world{host};
+        const int target = world.Spawn(c.kind, sim::GameHash("a_m_m_valfarmer_01"), {1, 2, 3});
+        const int bystander = world.Spawn(c.kind, sim::GameHash("a_m_m_valfarmer_01"), {4, 5, 6});
+        if (c.gone) world.Remove(target);
+        const std::size_t before = world.All(c.kind).size();
+        HandleSlot slot{target};
+        NativeInvoke<void>(c.native, &slot.handle);
+        EXPECT_EQ(slot.handle, 0) << c.what << ": the handle is cleared";
+        EXPECT_EQ(slot.after, 0x5A5A5A5A) << c.what << ": only the handle's four bytes are written";
+        ASSERT_EQ(world.Exists(target), c.stays) << c.what;
+        if (c.stays) {
+            EXPECT_TRUE(world.Find(target)->noLongerNeeded) << c.what;
+            const bool ped = c.kind == sim::EntityKind::Ped || c.kind == sim::EntityKind::Horse;
+            const std::vector<int>& list = ped ? host.peds : host.vehicles;
+            if (ped || c.kind == sim::EntityKind::Vehicle) {
+                EXPECT_TRUE(Listed(list, target)) << c.what << ": still in the game's world list";
+            }
+        }
+        ASSERT_TRUE(world.Exists(bystander)) << c.what;
+        EXPECT_FALSE(world.Find(bystander)->noLongerNeeded) << c.what << ": only the entity given is released";
+        const bool deleted = !c.stays && !c.gone;
+        EXPECT_EQ(world.All(c.kind).size(), before - (deleted ? 1 : 0))
+            << c.what << ": nothing else created or removed";
+    }
+}
+
+TEST(EntityRelease, ANullAddressChangesNothing) {
+    sim::Host host;
+    sim::World world{host};
+    const int ped = world.Spawn(sim::EntityKind::Ped, sim::GameHash("a_m_m_valfarmer_01"), {});
+    for (const std::uint64_t native : {kReleaseEntity, kReleasePed, kReleaseVehicle})
+        NativeInvoke<void>(native, static_cast<std::int32_t*>(nullptr));
+    ASSERT_TRUE(world.Exists(ped));
+    EXPECT_FALSE(world.Find(ped)->noLongerNeeded);
+    EXPECT_EQ(host.Calls().size(), 3u);
+}
+
+void ApplyForce(int entity, const sim::Force& f) {
+    NativeInvoke<void>(kApplyForce, entity, f.flags, f.force.x, f.force.y, f.force.z, f.offset.x, f.offset.y,
+                       f.offset.z, f.bone, static_cast<int>(f.directionRelative), static_cast<int>(f.ignoreUpVector),
+                       static_cast<int>(f.forceRelative), static_cast<int>(f.p12), static_cast<int>(f.p13));
+}
+
+TEST(EntityForces, ListedPerEntityInCallOrder) {
+    sim::Host host;
+    sim::World world{host};
+    const int ped = world.Spawn(sim::EntityKind::Ped, sim::GameHash("a_m_m_valfarmer_01"), {});
+    const int horse = world.Spawn(sim::EntityKind::Horse, sim::GameHash("a_c_horse_arabian_white"), {});
+    const int gone = 0x7777;  // no entity: the call is still kept under its handle
+    const struct {
+        std::uint64_t frame;
+        int entity;
+        sim::Force force;
+    } calls[] = {
+        {4, ped, {4, 1, {0, 0, 10}, {0, 0, 0}, 0, false, true, true, false, true}},
+        {5, horse, {5, 3, {1.5f, -2, 3}, {0.25f, 0.5f, -0.75f}, 2, true, false, false, true, false}},
+        {5, ped, {5, 1, {0, 5, 0}, {0, 0, 1}, 0, true, true, false, false, false}},
+        {6, gone, {6, 0, {9, 9, 9}, {0, 0, 0}, 1, false, false, false, false, false}},
+        {7, ped, {7, 1, {0, 0, -1}, {0, 0, 0}, 0, false, false, true, true, true}},
+    };
+    for (const auto& c : calls) {
+        host.SetFrameForTests(c.frame);
+        ApplyForce(c.entity, c.force);
+        EXPECT_EQ(host.Calls().back().args.size(), 14u);
+    }
+    const std::vector<sim::Force> pedForces = {calls[0].force, calls[2].force, calls[4].force};
+    EXPECT_EQ(world.forces[ped], pedForces);
+    EXPECT_EQ(world.forces[horse], std::vector<sim::Force>{calls[1].force});
+    EXPECT_EQ(world.forces[gone], std::vector<sim::Force>{calls[3].force});
+    EXPECT_EQ(world.forces.size(), 3u);
+    EXPECT_EQ(world.Find(ped)->position, sim::Vec3{}) << "a force moves nothing in the simulated world";
+}
+
+TEST(EntityForces, TheCallStillAnswersNothing) {
+    sim::Host host;
+    sim::World world{host};
+    const int ped = world.Spawn(sim::EntityKind::Ped, sim::GameHash("a_m_m_valfarmer_01"), {});
+    nativeInit(kApplyForce);
+    const std::uint64_t slots[] = {static_cast<std::uint64_t>(ped), 1, 0, 0, 0x41200000, 0, 0, 0, 0, 0, 1, 1, 0, 1};
+    for (const std::uint64_t slot : slots) nativePush64(slot);
+    const std::uint64_t* result = nativeCall();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(result[i], 0u) << "result slot " << i;
+    EXPECT_EQ(world.forces[ped].size(), 1u);
+}
+
+}  // namespace
