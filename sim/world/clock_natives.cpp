@@ -37,7 +37,8 @@ int World::ClockSeconds() {
 void World::SetClock(int hour, int minute, int second) {
     RunClock();
     // Out-of-range parts wrap, as a count of seconds since midnight would.
-    clockSeconds_ = std::fmod(std::fmod(hour * 3600.0 + minute * 60.0 + second, kDaySeconds) + kDaySeconds, kDaySeconds);
+    clockSeconds_ =
+        std::fmod(std::fmod(hour * 3600.0 + minute * 60.0 + second, kDaySeconds) + kDaySeconds, kDaySeconds);
 }
 
 void World::SetClockRate(int msPerMinute, float speed) {
@@ -50,7 +51,8 @@ void World::RegisterClockNatives() {
     host_.OnNative(0xC82CF208C2B19199, [this](NativeCall& c) { c.ReturnInt(ClockHours()); });    // GET_CLOCK_HOURS
     host_.OnNative(0x4E162231B823DBBF, [this](NativeCall& c) { c.ReturnInt(ClockMinutes()); });  // GET_CLOCK_MINUTES
     host_.OnNative(0xB6101ABE62B5F080, [this](NativeCall& c) { c.ReturnInt(ClockSeconds()); });  // GET_CLOCK_SECONDS
-    host_.OnNative(0x3A52C59FFB2DEED8, [this](NativeCall& c) { SetClock(c.Int(0), c.Int(1), c.Int(2)); });  // SET_CLOCK_TIME
+    host_.OnNative(0x3A52C59FFB2DEED8,
+                   [this](NativeCall& c) { SetClock(c.Int(0), c.Int(1), c.Int(2)); });  // SET_CLOCK_TIME
     host_.OnNative(0x04EEDB3848DACF68, [this](NativeCall& c) {  // _SET_MILLISECONDS_PER_GAME_MINUTE
         SetClockRate(c.Int(0), timeScale_);
     });

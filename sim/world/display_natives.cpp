@@ -9,7 +9,7 @@ void World::RegisterDisplayNatives() {
     // The trainer hides a part through the first of these and shows it through the second.
     host_.OnNative(0x4CC5F2FC1332577F, [this](NativeCall& c) { hiddenHud.insert(c.U32(0)); });  // _ENABLE_HUD_CONTEXT
     host_.OnNative(0x8BC7C1F929D07BF3, [this](NativeCall& c) { hiddenHud.erase(c.U32(0)); });   // _DISABLE_HUD_CONTEXT
-    host_.OnNative(0x4B8F743A4A6D2FF8, [this](NativeCall& c) { mapFogHidden = c.Bool(0); });  // SET_MINIMAP_HIDE_FOW
+    host_.OnNative(0x4B8F743A4A6D2FF8, [this](NativeCall& c) { mapFogHidden = c.Bool(0); });    // SET_MINIMAP_HIDE_FOW
     host_.OnNative(0xF8096DF9B87246E3, [this](NativeCall&) {  // _REVEAL_MINIMAP_FOW: reveals only with the fog hidden
         if (mapFogHidden) mapRevealed = true;
     });

@@ -10,10 +10,11 @@ void World::RegisterWeatherNatives() {
         nextWeather = c.U32(1);
     });
     host_.OnNative(0x6E5A7FBEECAB3C72, [this](NativeCall&) { ++randomWeatherRequests; });  // SET_RANDOM_WEATHER_TYPE
-    host_.OnNative(0xD74ACDF7DB8114AF, [this](NativeCall& c) { weatherFrozen = c.Bool(0); });  // _SET_WEATHER_TYPE_FROZEN
-    host_.OnNative(0xD00C2D82DC04A99F, [this](NativeCall& c) { windSpeed = c.Float(0); });      // SET_WIND_SPEED
+    host_.OnNative(0xD74ACDF7DB8114AF,
+                   [this](NativeCall& c) { weatherFrozen = c.Bool(0); });                   // _SET_WEATHER_TYPE_FROZEN
+    host_.OnNative(0xD00C2D82DC04A99F, [this](NativeCall& c) { windSpeed = c.Float(0); });  // SET_WIND_SPEED
     host_.OnNative(0xB56C4F5F57A45600, [this](NativeCall& c) { windDirection = c.Float(0); });  // SET_WIND_DIRECTION
-    host_.OnNative(0xF02A9C330BBFC5C7, [this](NativeCall& c) { snowCoverage = c.Int(0); });     // _SET_SNOW_COVERAGE_TYPE
+    host_.OnNative(0xF02A9C330BBFC5C7, [this](NativeCall& c) { snowCoverage = c.Int(0); });  // _SET_SNOW_COVERAGE_TYPE
 }
 
 }  // namespace sim
