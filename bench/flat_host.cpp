@@ -65,3 +65,4 @@ int worldGetAllPeds(int* handles, int capacity) {
 }
 int worldGetAllVehicles(int*, int) { return 0; }
 extern "C" std::uint64_t GetTickCount64() { return flat::Clock; }
+extern "C" std::int64_t HostCalendarTime() { return 1'781'533'800; }

@@ -17,6 +17,7 @@
 #include "features/teleport/teleport.h"
 #include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
+#include "features/world/world.h"
 #include "flat_host.h"
 #include "host/composition.h"
 #include "host/main_loop.h"
@@ -77,10 +78,13 @@ void BusyWorld(bool busy) {
              0x460BC76A0E10655Eull,  // IS_PED_ON_MOUNT
              0x57E457CD2C0FC168ull,  // IS_PED_SPRINTING
              0xCEDABC5900A0BF97ull,  // IS_PED_JUMPING
+             0x7D5B1F88E7504BBAull,  // IS_ENTITY_DEAD: every ped rises up
          })
         flat::SetResult(hash, yes);
+    flat::SetResult(0xFF059E1E4C01E63C, busy ? 28 : 0);  // GET_PED_TYPE: every pelt is made perfect
     for (bool* on : {&CashDrop, &LightningAmmo, &FireAmmo, &ExplosiveAmmo, &TeleportGun, &ShrinkRay, &RapidFire,
-                     &KnockOffHatGun, &HorseSuperJump})
+                     &KnockOffHatGun, &HorseSuperJump, &WorldChanges, &PauseClock, &FreezeWeather, &HideHudAll, &HideMiniMap,
+                     &HideCrosshair, &DisableGuarmaSniper, &GiantPeds, &TinyPeds, &PedsRiseUp})
         *on = busy;
 }
 
@@ -105,6 +109,7 @@ void Reset() {
 void RereadEverything() {
     ReadOpenKey();
     ReadTeleportHotkeys();
+    ReadWorldHotkey();
     RefreshPlayerStats();
     RefreshHorseStats();
     ReadScenarioHotkeys();
@@ -137,6 +142,8 @@ const Scenario kScenarios[] = {
     {"MenuOpenScenariosMiddle", false, [] { OpenOn(Scenarios, 596); }, Frame},
     {"MenuOpenScenariosBottom", false, [] { OpenOn(Scenarios, 1191); }, Frame},
     {"MenuOpenSpawnHorses", false, [] { OpenOn(SpawnHorses); }, Frame},
+    {"MenuOpenWorldOptions", false, [] { OpenOn(WorldOptions); }, Frame},
+    {"MenuOpenScreenFXLastRow", false, [] { OpenOn(ScreenFX); CurrentOption = 147; }, Frame},
     {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},
     {"PollsRereadEveryFrame", true, [] {}, RereadEverything},
 };

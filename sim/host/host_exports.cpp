@@ -50,4 +50,6 @@ int worldGetAllVehicles(int* handles, int capacity) {
 #ifndef _WIN32
 // On Windows the trainer reads kernel32's own clock.
 extern "C" std::uint64_t GetTickCount64() { return H() ? H()->NowMs() : 3'600'000; }
+// And the C runtime's calendar time; without a host, the clock cannot be read.
+extern "C" std::int64_t HostCalendarTime() { return H() ? H()->CalendarTime() : -1; }
 #endif

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "game_hash.h"
 #include "library.h"
@@ -49,6 +50,12 @@ const std::string& RecordedCall::Text(std::size_t i) const {
 Host::Host(HostOptions options) : options_(options), clockMs_(options.startClockMs) {
     if (CurrentHost != nullptr) throw SimError("only one simulated host can run at a time");
     CurrentHost = this;
+#ifndef _WIN32
+    // The simulated computer keeps its local time in UTC, so a session gives the
+    // same clock wherever it runs.
+    setenv("TZ", "UTC", 1);
+    tzset();
+#endif
     OnNative(0xFD340785ADF8CFB7, [](NativeCall& c) {  // name hash
         c.ReturnU32(c.Text(0) ? GameHash(c.Text(0)) : 0);
     });
@@ -458,6 +465,11 @@ std::uint64_t* Host::OnNativeCall() {
     const auto it = handlers_.find(call_.hash);
     if (it != handlers_.end()) it->second(call_);
     return call_.result;
+}
+
+std::int64_t Host::CalendarTime() const {
+    if (calendarFails) return -1;
+    return calendarStart + static_cast<std::int64_t>((clockMs_ - options_.startClockMs) / 1000);
 }
 
 int Host::OnWorldList(const std::vector<int>& list, int* out, int capacity) {

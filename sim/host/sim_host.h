@@ -179,6 +179,14 @@ public:
     void RegisterGameString(const char* text) { gameStrings_.insert(reinterpret_cast<std::uintptr_t>(text)); }
     void ForgetGameString(const char* text) { gameStrings_.erase(reinterpret_cast<std::uintptr_t>(text)); }
 
+    // The computer's calendar clock, which the trainer reads for the local time:
+    // seconds since 1970, from calendarStart (15 June 2026, 14:30:00, in the
+    // simulated computer's time zone, UTC) on, running with the host's clock.
+    // While calendarFails it cannot be read (-1, as time() fails).
+    std::int64_t calendarStart = 1'781'533'800;
+    bool calendarFails = false;
+    std::int64_t CalendarTime() const;
+
     // Script globals and the world lists the host hands out. A global set null
     // answers nullptr, as the game does for an index no script holds.
     std::uint64_t& Global(int index) { return globals_[index]; }

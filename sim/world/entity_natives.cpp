@@ -1,5 +1,5 @@
 // ENTITY: existence, placement, offsets, visibility, health, invincibility, forces,
-// release and deletion.
+// collision, release and deletion.
 #include <cmath>
 #include <cstring>
 
@@ -95,6 +95,12 @@ void World::RegisterEntityNatives() {
     host_.OnNative(0x7D5B1F88E7504BBA, [this](NativeCall& c) {  // IS_ENTITY_DEAD
         const Entity* e = Find(c.Int(0));
         c.ReturnBool(e != nullptr && e->dead);
+    });
+    host_.OnNative(0xF66F820909453B8C, [this](NativeCall& c) {  // SET_ENTITY_COLLISION
+        if (Entity* e = Find(c.Int(0))) e->attributes["collision"] = c.Bool(1) ? 1 : 0;
+    });
+    host_.OnNative(0xE0580EC84813875A, [this](NativeCall& c) {  // SET_ENTITY_COMPLETELY_DISABLE_COLLISION
+        if (Entity* e = Find(c.Int(0))) e->attributes["collision completely disabled"] = c.Bool(1) ? 1 : 0;
     });
     // Deletions take the handle by address and clear it, as the game does.
     const auto remove = [this](NativeCall& c) {

@@ -58,6 +58,8 @@ void World::RegisterPedNatives() {
     };
     set(0xB128377056A54E2A, "can ragdoll");  // SET_PED_CAN_RAGDOLL
     set(0x77FF8D35EEC6BBC4, "outfit");       // _EQUIP_META_PED_OUTFIT_PRESET
+    set(0x7528720101A807A5, "cleanliness");  // _SET_PED_DAMAGE_CLEANLINESS: with the quality, the pelt
+    set(0xCE6B874286D640BB, "quality");      // _SET_PED_QUALITY
     const auto get = [this](std::uint64_t hash, const char* name, double absent) {
         host_.OnNative(hash, [this, name, absent](NativeCall& c) {
             const Entity* e = Find(c.Int(0));

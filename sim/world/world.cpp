@@ -7,7 +7,7 @@
 
 namespace sim {
 
-World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()) {
+World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()), clockRunTo_(host.NowMs()) {
     playerPed = Spawn(EntityKind::Ped, GameHash("player_zero"), {-297.0f, 791.0f, 118.0f}, 90.0f);
     RegisterPlayerNatives();
     RegisterPedNatives();
@@ -21,6 +21,9 @@ World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()) {
     RegisterWeaponNatives();
     RegisterWeaponUseNatives();
     RegisterFireNatives();
+    RegisterClockNatives();
+    RegisterWeatherNatives();
+    RegisterDisplayNatives();
     RegisterVehicleNatives();
     RegisterTaskNatives();
     me.gearWorn[0x94504D26] = true;  // satchel

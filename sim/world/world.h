@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,32 @@ public:
     // Milliseconds of game time (the game timer), from the host's clock.
     std::int32_t GameTimer() const;
 
+    // The time of day. It runs with the host's clock: a game minute every
+    // msPerGameMinute real milliseconds, times the game speed (a value of 0 or
+    // below stands the clock still). Change the rate through SetClockRate, so
+    // the time already run keeps its old rate.
+    int ClockHours();
+    int ClockMinutes();
+    int ClockSeconds();
+    void SetClock(int hour, int minute, int second);
+    void SetClockRate(int msPerMinute, float speed);
+    int MsPerGameMinute() const { return msPerGameMinute_; }
+    float TimeScale() const { return timeScale_; }
+
+    // The weather: the type set last, whether it is frozen, and how often a random one was asked for.
+    std::uint32_t weather = 0x614A1F91;  // Sunny
+    std::uint32_t nextWeather = 0x614A1F91;
+    bool weatherFrozen = false;
+    int randomWeatherRequests = 0;
+    float windSpeed = 0.0f;
+    float windDirection = 0.0f;
+    int snowCoverage = 0;
+    // Display parts hidden by hash, the map's fog, and the screen effects playing.
+    std::set<std::uint32_t> hiddenHud;
+    bool mapFogHidden = false;
+    bool mapRevealed = false;
+    std::set<std::string> screenEffects;
+
 private:
     void SyncLists();
     void RegisterPlayerNatives();
@@ -280,6 +307,11 @@ private:
     void RegisterLawNatives();
     void RegisterMoneyNatives();
     void RegisterWeaponNatives();
+    void RegisterClockNatives();
+    void RegisterWeatherNatives();
+    void RegisterDisplayNatives();
+    // Runs the time of day up to the host's clock.
+    void RunClock();
     void RegisterVehicleNatives();
     void RegisterTaskNatives();
 
@@ -293,6 +325,10 @@ private:
     std::map<int, PedWeapons> weapons_;
     std::map<int, PedActivity> activities_;
     std::uint64_t shotFrame_ = 0;
+    double clockSeconds_ = 12 * 3600.0;  // seconds since midnight, noon at the start
+    std::uint64_t clockRunTo_;           // the host's milliseconds the time of day has run to
+    int msPerGameMinute_ = 2000;
+    float timeScale_ = 1.0f;
 };
 
 }  // namespace sim

@@ -12,6 +12,7 @@
 #include "features/teleport/teleport.h"
 #include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
+#include "features/world/world.h"
 #include "menu/drawing.h"
 #include "menu/pages.h"
 #include "settings/file_watch.h"
@@ -21,17 +22,15 @@ namespace {
 // In the order their stored settings load: the horse's first, then the menu's
 // look, then the rest.
 constexpr const FeatureArea* kAreas[] = {&HorseArea,  &MenuArea,    &PlayerArea, &TeleportArea, &WantedArea,
-                                         &WeaponArea, &VehicleArea, &ModelArea,  &AnimationArea};
+                                         &WeaponArea, &VehicleArea, &WorldArea,  &ModelArea,    &AnimationArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
-    {WorldOptions, "World Options", nullptr},
     {PedOptions, "Ped Options", nullptr},
     {SelectPed, "Select ped", nullptr},
     {BodyguardOptions, "Bodyguard Options", nullptr},
     {SpawnBodyguard, "Spawn Bodyguard", nullptr},
     {BodyguardWeapon, "Bodyguard Weapon", nullptr},
-    {ScreenFX, "Screen FX", nullptr},
 };
 
 constexpr PageTable BuildPageTable() {
@@ -78,6 +77,8 @@ void FeatureTick() {
     WeaponTick();
     TeleportTick();
     TeleportHotkeyTick();
+    WorldChangesHotkeyTick();
+    WorldTick();
     PruneSpawnedVehicles();
     ApplyScenarioHotkeys();
 }
@@ -86,6 +87,7 @@ void PollSettings() {
     if (!SettingsFileChanged()) return;
     ReadOpenKey();
     ReadTeleportHotkeys();
+    ReadWorldHotkey();
     RefreshPlayerStats();
     RefreshHorseStats();
     ReadScenarioHotkeys();

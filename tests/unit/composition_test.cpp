@@ -102,10 +102,6 @@ std::string KeyOf(const Setting& s) { return std::string(s.section) + " / " + s.
 // Keys of areas still to be built: each area's change removes its own from
 // here, so the packaged file, loading and saving cannot drift apart.
 const std::set<std::string> kAwaitingTheirArea = {
-    "Toggles / World : Always Perfect Pelts",
-    "Toggles / World : Disable NA Invisible Sniper",
-    "Integers & Floats / World : Milliseconds Per Minute",
-    "Hotkeys / World Changes",
 };
 
 TEST(Bindings, EveryStoredSettingIsBoundExactlyOnceToAVariableOfItsOwn) {

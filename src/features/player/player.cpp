@@ -9,7 +9,7 @@
 #include "host/natives/player.h"
 #include "host/natives/task.h"
 #include "host/natives/weapon.h"
-#include "host/host_api.h"
+#include "host/world_lists.h"
 #include "menu/rows.h"
 #include "menu/text.h"
 #include "settings/ini.h"
@@ -41,7 +41,6 @@ namespace {
 
 constexpr int kCores = 3;
 constexpr int kCoreFull = 100;
-constexpr int kWorldPedCapacity = 255;
 constexpr int kSkinnablePedType = 28;
 constexpr float kRagdollSpeed = 5.0f;  // pushes this strong would knock the player over
 constexpr Hash kSprintControl = 0xF84FA74F;
@@ -96,13 +95,7 @@ void PlayerTick() {
 
 bool LootPass(LootSwitch which) {
     const Ped player = PlayerPed();
-    // Static: the pass runs every frame and must not allocate.
-    static int peds[kWorldPedCapacity];
-    int count = worldGetAllPeds(peds, kWorldPedCapacity);
-    // Never walk past the buffer, whatever the host answers.
-    if (count > kWorldPedCapacity) count = kWorldPedCapacity;
-    for (int i = 0; i < count; ++i) {
-        const Ped ped = peds[i];
+    for (const Ped ped : WorldPeds()) {
         if (!DoesEntityExist(ped) || player == 0) return false;
         // Every test runs for every ped; only the decision needs them all.
         bool act = false;

@@ -55,3 +55,10 @@ inline void DeleteEntity(Entity* entity) { NativeInvoke<void>(0x4CD38C78BD19A497
 inline void SetEntityAsNoLongerNeeded(Entity* entity) { NativeInvoke<void>(0x4971D2F8162B9674, entity); }
 inline void ReleaseVehicle(Vehicle* vehicle) { NativeInvoke<void>(0x629BFA74418D6239, vehicle); }
 inline Hash EntityModel(Entity entity) { return NativeInvoke<Hash>(0xDA76A9F39210D365, entity); }
+inline bool IsEntityDead(Entity entity) { return NativeInvoke<bool>(0x7D5B1F88E7504BBA, entity); }
+inline void SetEntityCollision(Entity entity, int on, int keepPhysics) {
+    NativeInvoke<void>(0xF66F820909453B8C, entity, on, keepPhysics);
+}
+inline void SetEntityCompletelyDisableCollision(Entity entity, int on, int keepPhysics) {
+    NativeInvoke<void>(0xE0580EC84813875A, entity, on, keepPhysics);
+}

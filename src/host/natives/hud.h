@@ -1,5 +1,5 @@
 #pragma once
-// The game's HUD natives (text drawing and the pause menu), one thin wrapper each.
+// The game's HUD natives (text drawing, the pause menu and parts of the display), one thin wrapper each.
 #include "host/natives.h"
 
 inline bool IsPauseMenuActive() { return NativeInvoke<bool>(0x535384D6067BA42E); }
@@ -10,3 +10,6 @@ inline void SetTitleTextEffect() { NativeInvoke<void>(0x1BE39DBAA7263CA5, 1, 0, 
 inline void DisplayText(const char* gameString, float x, float y) {
     NativeInvoke<void>(0xD79334A4BB99BAD1, gameString, x, y);
 }
+// The trainer hides and shows parts of the display through these two hud contexts.
+inline void HideHudComponent(Hash component) { NativeInvoke<void>(0x4CC5F2FC1332577F, component); }
+inline void ShowHudComponent(Hash component) { NativeInvoke<void>(0x8BC7C1F929D07BF3, component); }

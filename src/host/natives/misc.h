@@ -1,6 +1,6 @@
 #pragma once
 // The game's MISC natives (hashing, timers, random numbers, game strings, the
-// on-screen keyboard and odd jobs), one thin wrapper each.
+// on-screen keyboard, odd jobs, game speed, weather and wind), one thin wrapper each.
 #include <cstdint>
 
 #include "host/natives.h"
@@ -35,3 +35,12 @@ inline void ShootSingleBulletBetweenCoords(float x1, float y1, float z1, float x
     NativeInvoke<void>(0x867654CBC7606F2C, x1, y1, z1, x2, y2, z2, damage, p7, weapon, owner, audible, invisible, speed,
                        p13);
 }
+inline void SetTimeScale(float scale) { NativeInvoke<void>(0x9682AF6050854856, scale); }
+inline void SetRandomWeatherType(int p0, int p1) { NativeInvoke<void>(0x6E5A7FBEECAB3C72, p0, p1); }
+inline void SetCurrentWeatherState(Hash weather1, Hash weather2, float percentWeather2, int enabled) {
+    NativeInvoke<void>(0xFA3E3CA8A1DE6D5D, weather1, weather2, percentWeather2, enabled);
+}
+inline void SetWeatherTypeFrozen(int on) { NativeInvoke<void>(0xD74ACDF7DB8114AF, on); }
+inline void SetWindSpeed(float speed) { NativeInvoke<void>(0xD00C2D82DC04A99F, speed); }
+// The direction in degrees, as a heading.
+inline void SetWindDirection(float degrees) { NativeInvoke<void>(0xB56C4F5F57A45600, degrees); }

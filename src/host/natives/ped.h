@@ -49,3 +49,7 @@ inline void RestorePedStamina(Ped ped, float stamina) { NativeInvoke<void>(0x675
 inline bool IsPedFalling(Ped ped) { return NativeInvoke<bool>(0xFB92A102F1C4DFA3, ped); }
 // Expression 0xA28B of a horse is its sex: 0.0 male, 1.0 female.
 inline void SetHorseSex(Ped horse, float sex) { NativeInvoke<void>(0x5653AB26C82938CF, horse, 0xA28B, sex); }
+inline void SetPedDamageCleanliness(Ped ped, int cleanliness) {
+    NativeInvoke<void>(0x7528720101A807A5, ped, cleanliness);
+}
+inline void SetPedQuality(Ped ped, int quality) { NativeInvoke<void>(0xCE6B874286D640BB, ped, quality); }
