@@ -79,7 +79,6 @@ void World::RegisterPedNatives() {
     count(0x56E3B78C5408D9F4, "blood cleared");      // CLEAR_PED_BLOOD_DAMAGE_BY_ZONE
     count(0x6585D955A68452A5, "dirt cleared");       // CLEAR_PED_ENV_DIRT
     count(0x7F5D88333EE8A86F, "face cleared");       // _CLEAR_PED_BLOOD_DAMAGE_FACIAL
-    count(0x283978A15512B2FE, "random outfits");     // _SET_RANDOM_OUTFIT_VARIATION
     const auto text = [this](std::uint64_t hash, const char* name) {
         host_.OnNative(hash, [this, name](NativeCall& c) {
             Entity* e = Find(c.Int(0));
@@ -138,7 +137,13 @@ void World::RegisterPedNatives() {
         Entity* e = Find(c.Int(0));
         if (e != nullptr && c.Int(1) == 0xA28B) e->attributes["sex"] = c.Float(2);
     });
-    set(0x283978A15512B2FE, "random outfit");  // _SET_RANDOM_OUTFIT_VARIATION
+    host_.OnNative(0x283978A15512B2FE, [this](NativeCall& c) {  // _SET_RANDOM_OUTFIT_VARIATION
+        // How often, and with what the last call asked.
+        if (Entity* e = Find(c.Int(0))) {
+            e->attributes["random outfits"] += 1;
+            e->attributes["random outfit"] = c.Int(1);
+        }
+    });
     host_.OnNative(0xBB9CE077274F6A1B, [this](NativeCall& c) {  // TASK_WANDER_STANDARD
         if (Entity* e = Find(c.Int(0))) e->attributes["wandering"] = 1;
     });

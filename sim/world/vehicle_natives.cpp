@@ -29,9 +29,7 @@ void World::RegisterVehicleNatives() {
         v->attributes["set on ground"] += 1;
         c.ReturnBool(true);
     });
-    host_.OnNative(0xDC19C288082E586E, [this](NativeCall& c) {  // SET_ENTITY_AS_MISSION_ENTITY
-        if (Entity* e = Find(c.Int(0))) e->attributes["mission entity"] = 1;
-    });
+    // SET_ENTITY_AS_MISSION_ENTITY is answered with the other entity natives.
 }
 
 }  // namespace sim
