@@ -90,57 +90,17 @@ constexpr bool PedInSpawnCategory(const PedEntry& ped, int position) {
 }
 
 // Whether the entry is listed under the category at that position of
-// ModelChangeCategoryNames. Positions outside the list match nothing.
+// ModelChangeCategoryNames: the spawning list without its last entry, fish.
+// Positions outside the list match nothing.
 constexpr bool PedInModelChangeCategory(const PedEntry& ped, int position) {
-    switch (position) {
-        case 0: return ped.animals;
-        case 1: return ped.dogs;
-        case 2: return ped.players;
-        case 3: return ped.ambientFemales;
-        case 4: return ped.ambientMales;
-        case 5: return ped.story;
-        case 6: return ped.vanDeLinde;
-        case 7: return ped.gang;
-        case 8: return ped.loan;
-        case 9: return ped.mbh;
-        case 10: return ped.mes;
-        case 11: return ped.msp;
-        case 12: return ped.rces;
-        case 13: return ped.rcsp;  // "Random Cutscene"
-        case 14: return ped.randomEncounter;
-        case 15: return ped.shack;
-        case 16: return ped.serviceFemales;
-        case 17: return ped.serviceMales;
-        case 18: return ped.uniqueFemales;
-        case 19: return ped.uniqueMales;
-        default: return false;
-    }
+    return position >= 0 && position < static_cast<int>(ModelChangeCategoryNames.size()) &&
+           PedInSpawnCategory(ped, position);
 }
 
 // Whether the entry is listed under the category at that position of
-// BodyguardCategoryNames. Positions outside the list match nothing.
+// BodyguardCategoryNames: the spawning list without animals and fish, so each
+// position sits one lower. Positions outside the list match nothing.
 constexpr bool PedInBodyguardCategory(const PedEntry& ped, int position) {
-    // Without animals every position sits one lower than in the spawning list.
-    switch (position) {
-        case 0: return ped.dogs;
-        case 1: return ped.players;
-        case 2: return ped.ambientFemales;
-        case 3: return ped.ambientMales;
-        case 4: return ped.story;
-        case 5: return ped.vanDeLinde;
-        case 6: return ped.gang;
-        case 7: return ped.loan;
-        case 8: return ped.mbh;
-        case 9: return ped.mes;
-        case 10: return ped.msp;
-        case 11: return ped.rces;
-        case 12: return ped.rcsp;
-        case 13: return ped.randomEncounter;
-        case 14: return ped.shack;
-        case 15: return ped.serviceFemales;
-        case 16: return ped.serviceMales;
-        case 17: return ped.uniqueFemales;
-        case 18: return ped.uniqueMales;
-        default: return false;
-    }
+    return position >= 0 && position < static_cast<int>(BodyguardCategoryNames.size()) &&
+           PedInSpawnCategory(ped, position + 1);
 }
