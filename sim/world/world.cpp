@@ -19,6 +19,7 @@ World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()) {
     RegisterLawNatives();
     RegisterMoneyNatives();
     RegisterWeaponNatives();
+    RegisterPedTaskNatives();
     RegisterWeaponUseNatives();
     RegisterFireNatives();
     me.gearWorn[0x94504D26] = true;  // satchel

@@ -45,3 +45,24 @@ inline void SetEntityVelocity(Entity entity, float x, float y, float z) {
     NativeInvoke<void>(0x1C99BB7B6E96D16F, entity, x, y, z);
 }
 inline bool IsEntityAPed(Entity entity) { return NativeInvoke<bool>(0xCF8176912DDA4EA5, entity); }
+inline Hash EntityModel(Entity entity) { return NativeInvoke<Hash>(0xDA76A9F39210D365, entity); }
+inline void SetEntityAsMissionEntity(Entity entity, int scriptHostObject, int grabFromOtherScript) {
+    NativeInvoke<void>(0xDC19C288082E586E, entity, scriptHostObject, grabFromOtherScript);
+}
+// Both take the handle by address; the game sets it to 0.
+inline void DeleteEntity(Entity* entity) { NativeInvoke<void>(0x4CD38C78BD19A497, entity); }
+inline void SetEntityAsNoLongerNeeded(Entity* entity) { NativeInvoke<void>(0x4971D2F8162B9674, entity); }
+inline void SetEntityDynamic(Entity entity, int on) { NativeInvoke<void>(0xFBFC4473F66CE344, entity, on); }
+inline void SetEntityRotation(Entity entity, float pitch, float roll, float yaw, int order, int p5) {
+    NativeInvoke<void>(0x9CC8314DFEDE441E, entity, pitch, roll, yaw, order, p5);
+}
+inline void SetEntityAlpha(Entity entity, int alpha, int skin) { NativeInvoke<void>(0x0DF7692B1D9E7BA7, entity, alpha, skin); }
+inline void SetEntityCollision(Entity entity, int on, int keepPhysics) {
+    NativeInvoke<void>(0xF66F820909453B8C, entity, on, keepPhysics);
+}
+inline void SetEntityCanBeDamagedByRelationshipGroup(Entity entity, int canBeDamaged, Hash group) {
+    NativeInvoke<void>(0x0EF1AFB18649E015, entity, canBeDamaged, group);
+}
+inline void SetEntityInvincible(Entity entity, int on) { NativeInvoke<void>(0xA5C38736C426FCB8, entity, on); }
+// Takes the handle by address; the game sets it to 0.
+inline void SetPedAsNoLongerNeeded(Ped* ped) { NativeInvoke<void>(0x2595DD4236549CE3, ped); }

@@ -8,3 +8,22 @@ inline void ClearPedTasksImmediately(Ped ped, int p1, int resetCrouch) {
 inline bool IsPedWalking(Ped ped) { return NativeInvoke<bool>(0xDE4C184B2B9B071A, ped); }
 inline bool IsPedRunning(Ped ped) { return NativeInvoke<bool>(0xC5286FFC176F28A2, ped); }
 inline bool IsPedSprinting(Ped ped) { return NativeInvoke<bool>(0x57E457CD2C0FC168, ped); }
+inline void ClearPedSecondaryTask(Ped ped) { NativeInvoke<void>(0x176CECF6F920D707, ped); }
+inline void ClearPedTasks(Ped ped, int p1, int p2) { NativeInvoke<void>(0xE1EF3C1216AFF2CD, ped, p1, p2); }
+inline void TaskWanderStandard(Ped ped, float p1, int p2) { NativeInvoke<void>(0xBB9CE077274F6A1B, ped, p1, p2); }
+inline void TaskCombatPed(Ped ped, Ped target, int p2, int p3) {
+    NativeInvoke<void>(0xF166E48407BAC484, ped, target, p2, p3);
+}
+inline void TaskUseNearestScenarioToCoord(Ped ped, float x, float y, float z, float distance, int duration, int p6,
+                                          int p7, int p8, int p9) {
+    NativeInvoke<void>(0x322BFDEA666E2B0E, ped, x, y, z, distance, duration, p6, p7, p8, p9);
+}
+inline void TaskPlayAnim(Ped ped, const char* dictionary, const char* name, float speed, float speedMultiplier,
+                         int duration, int flags, float playbackRate, int p8, int ikFlags, int p10,
+                         const char* taskFilter, int p12) {
+    NativeInvoke<void>(0xEA47FE3719165B94, ped, dictionary, name, speed, speedMultiplier, duration, flags,
+                       playbackRate, p8, ikFlags, p10, taskFilter, p12);
+}
+inline void TaskHandsUp(Ped ped, int duration, Ped facing, int timeToFace, int flags) {
+    NativeInvoke<void>(0xF2EAB31979A7F910, ped, duration, facing, timeToFace, flags);
+}
