@@ -10,6 +10,7 @@
 #include <string>
 
 #include "counters.h"
+#include "features/peds/peds.h"
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
 #include "features/weapons/weapons.h"
@@ -108,6 +109,7 @@ const Scenario kScenarios[] = {
     {"MenuOpenMainPage", false, [] { OpenOn(MainMenu); }, Frame},
     {"MenuOpenLocations", false, [] { OpenOn(Locations); }, Frame},
     {"MenuOpenPlayerOptions", false, [] { OpenOn(PlayerOptions); }, Frame},
+    {"MenuOpenSelectPedUniqueMales", false, [] { PedCategoryChoice = 19; OpenOn(SelectPed); }, Frame},
     {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},
     {"PollsRereadEveryFrame", true, [] {}, RereadEverything},
 };

@@ -4,6 +4,7 @@
 // and its calls go into FeatureTick and PollSettings at their places.
 #include "host/composition.h"
 
+#include "features/peds/peds.h"
 #include "features/player/player.h"
 #include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr const FeatureArea* kAreas[] = {&MenuArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea};
+constexpr const FeatureArea* kAreas[] = {&MenuArea, &PedArea, &PlayerArea, &TeleportArea, &WantedArea, &WeaponArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
@@ -27,12 +28,7 @@ constexpr PageEntry kPagesToBuild[] = {
     {AnimationOptions, "Animation Options", nullptr},
     {PlayEmotes, "Play Emotes", nullptr},
     {Animations, "Animations", nullptr},
-    {PedOptions, "Ped Options", nullptr},
-    {SelectPed, "Select ped", nullptr},
     {VehicleOptions, "Vehicle Options", nullptr},
-    {BodyguardOptions, "Bodyguard Options", nullptr},
-    {SpawnBodyguard, "Spawn Bodyguard", nullptr},
-    {BodyguardWeapon, "Bodyguard Weapon", nullptr},
     {ScreenFX, "Screen FX", nullptr},
 };
 
@@ -79,6 +75,10 @@ void FeatureTick() {
     WeaponTick();
     TeleportTick();
     TeleportHotkeyTick();
+    PruneSpawnedPeds();
+    UpdatePedPreview();
+    ApplyBodyguardFormation();
+    PruneBodyguards();
 }
 
 void PollSettings() {
