@@ -13,6 +13,7 @@
 #include "features/player/model.h"
 #include "features/animations/animations.h"
 #include "features/horse/horse.h"
+#include "features/peds/peds.h"
 #include "features/player/player.h"
 #include "features/teleport/teleport.h"
 #include "features/vehicles/vehicles.h"
@@ -144,6 +145,7 @@ const Scenario kScenarios[] = {
     {"MenuOpenSpawnHorses", false, [] { OpenOn(SpawnHorses); }, Frame},
     {"MenuOpenWorldOptions", false, [] { OpenOn(WorldOptions); }, Frame},
     {"MenuOpenScreenFXLastRow", false, [] { OpenOn(ScreenFX); CurrentOption = 147; }, Frame},
+    {"MenuOpenSelectPedUniqueMales", false, [] { PedCategoryChoice = 19; OpenOn(SelectPed); }, Frame},
     {"PollsUnchangedFile", true, [] { PollSettings(); }, PollSettings},
     {"PollsRereadEveryFrame", true, [] {}, RereadEverything},
 };

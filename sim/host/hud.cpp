@@ -183,6 +183,9 @@ void Hud::Register() {
             answer = std::move(answers_.front());
             answers_.pop_front();
         }
+        // The game's keyboard takes no more characters than its limit.
+        if (answer.text && c.Int(7) > 0 && answer.text->size() > static_cast<std::size_t>(c.Int(7)))
+            answer.text->resize(static_cast<std::size_t>(c.Int(7)));
         keyboard_ = KeyboardSession{host_.Frame(), std::move(answer)};
     });
     on(kUpdateKeyboard, [this](NativeCall& c) { c.ReturnInt(KeyboardStatus()); });

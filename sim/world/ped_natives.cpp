@@ -145,7 +145,10 @@ void World::RegisterPedNatives() {
         }
     });
     host_.OnNative(0xBB9CE077274F6A1B, [this](NativeCall& c) {  // TASK_WANDER_STANDARD
-        if (Entity* e = Find(c.Int(0))) e->attributes["wandering"] = 1;
+        if (Entity* e = Find(c.Int(0))) {
+            e->attributes["wandering"] = 1;
+            e->task = "wander";
+        }
     });
 
     // Gear the player wears, by category; the two shop items put their category back on.

@@ -46,6 +46,7 @@ void World::RegisterTaskNatives() {
         *a = PedActivity{};
         a->dictionary = c.Text(1);
         a->clip = c.Text(2);
+        Find(c.Int(0))->task = std::string("anim ") + c.Text(1) + " " + c.Text(2);
     });
     host_.OnNative(0xB31A277C1AC7B7FF, [activity](NativeCall& c) {  // TASK_PLAY_EMOTE_WITH_HASH
         PedActivity* a = activity(c);
@@ -53,8 +54,9 @@ void World::RegisterTaskNatives() {
         *a = PedActivity{};
         a->emote = c.U32(3);
     });
-    host_.OnNative(0xE1EF3C1216AFF2CD, [activity](NativeCall& c) {  // CLEAR_PED_TASKS
+    host_.OnNative(0xE1EF3C1216AFF2CD, [this, activity](NativeCall& c) {  // CLEAR_PED_TASKS
         if (PedActivity* a = activity(c)) *a = PedActivity{};
+        if (Entity* e = Find(c.Int(0))) e->task.clear();
     });
     host_.OnNative(0xAAA34F8A7CB32098, [this, activity](NativeCall& c) {  // CLEAR_PED_TASKS_IMMEDIATELY
         if (PedActivity* a = activity(c)) *a = PedActivity{};

@@ -19,6 +19,7 @@ World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()), clockRunTo
     RegisterLawNatives();
     RegisterMoneyNatives();
     RegisterWeaponNatives();
+    RegisterPedTaskNatives();
     RegisterWeaponUseNatives();
     RegisterFireNatives();
     RegisterClockNatives();

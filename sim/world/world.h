@@ -39,6 +39,9 @@ struct Entity {
     // Released by a "no longer needed" native: the game may clean it up, but
     // it stays until something deletes it.
     bool noLongerNeeded = false;
+    std::uint32_t relationshipGroup = 0;  // a hash; 0 for none
+    int group = 0;                        // the group it is a member of; 0 for none
+    std::string task;                     // the task given last ("wander", "combat 256", ...); empty for none
     // Anything a feature area sets on an entity and a test reads back.
     std::map<std::string, double> attributes;
     // The same for values given as text ("stance", "movement style").
@@ -197,6 +200,9 @@ public:
     // driving it go with it, and placing the player at the waypoint may clear it.
     void Place(int handle, Vec3 position);
     PlayerState me;
+    // The group the player's ped leads, and each group's formation as last set.
+    int playerGroup = 7;
+    std::map<int, int> formations;
     // Creation natives (peds, pickups) answer handle 0 while this is on.
     bool failCreations = false;
     // Removes the entity but leaves its handle in the host's ped list until the
@@ -314,6 +320,7 @@ private:
     void RunClock();
     void RegisterVehicleNatives();
     void RegisterTaskNatives();
+    void RegisterPedTaskNatives();
 
     Host& host_;
     std::map<int, Entity> entities_;

@@ -1,11 +1,12 @@
 // Each feature area declares its pages and stored settings in its own header;
 // this file lists the areas and orders their per-frame calls. A new area adds
-// its descriptor to kAreas, its pages replace their entries in kPagesToBuild,
-// and its calls go into FeatureTick and PollSettings at their places.
+// its descriptor to kAreas and its calls to FeatureTick and PollSettings at
+// their places; the build fails while any page id has no page.
 #include "host/composition.h"
 
 #include "features/animations/animations.h"
 #include "features/horse/horse.h"
+#include "features/peds/peds.h"
 #include "features/player/model.h"
 #include "features/player/player.h"
 #include "features/player/wanted.h"
@@ -21,17 +22,8 @@ namespace {
 
 // In the order their stored settings load: the horse's first, then the menu's
 // look, then the rest.
-constexpr const FeatureArea* kAreas[] = {&HorseArea,  &MenuArea,    &PlayerArea, &TeleportArea, &WantedArea,
-                                         &WeaponArea, &VehicleArea, &WorldArea,  &ModelArea,    &AnimationArea};
-
-// Pages whose areas are not built yet: they show their subtitle alone.
-constexpr PageEntry kPagesToBuild[] = {
-    {PedOptions, "Ped Options", nullptr},
-    {SelectPed, "Select ped", nullptr},
-    {BodyguardOptions, "Bodyguard Options", nullptr},
-    {SpawnBodyguard, "Spawn Bodyguard", nullptr},
-    {BodyguardWeapon, "Bodyguard Weapon", nullptr},
-};
+constexpr const FeatureArea* kAreas[] = {&HorseArea,  &MenuArea,   &PedArea,     &PlayerArea, &TeleportArea, &WantedArea,
+                                         &WeaponArea, &VehicleArea, &WorldArea, &ModelArea,  &AnimationArea};
 
 constexpr PageTable BuildPageTable() {
     PageTable table{};
@@ -44,7 +36,6 @@ constexpr PageTable BuildPageTable() {
     };
     for (const FeatureArea* area : kAreas)
         for (const PageEntry& page : area->pages) place(page);
-    for (const PageEntry& page : kPagesToBuild) place(page);
     return table;
 }
 constexpr PageTable kPageTable = BuildPageTable();
@@ -81,6 +72,10 @@ void FeatureTick() {
     WorldTick();
     PruneSpawnedVehicles();
     ApplyScenarioHotkeys();
+    PruneSpawnedPeds();
+    UpdatePedPreview();
+    ApplyBodyguardFormation();
+    PruneBodyguards();
 }
 
 void PollSettings() {

@@ -99,11 +99,6 @@ TEST_F(Composition, TheNoClipExitRowsAreTheRowsTheyName) {
 
 std::string KeyOf(const Setting& s) { return std::string(s.section) + " / " + s.key; }
 
-// Keys of areas still to be built: each area's change removes its own from
-// here, so the packaged file, loading and saving cannot drift apart.
-const std::set<std::string> kAwaitingTheirArea = {
-};
-
 TEST(Bindings, EveryStoredSettingIsBoundExactlyOnceToAVariableOfItsOwn) {
     std::set<std::string> layout;
     for (const Setting& s : AllSettings()) layout.insert(KeyOf(s));
@@ -120,14 +115,8 @@ TEST(Bindings, EveryStoredSettingIsBoundExactlyOnceToAVariableOfItsOwn) {
             }
         }
     }
-    for (const Setting& s : AllSettings()) {
-        const std::string key = KeyOf(s);
-        if (kAwaitingTheirArea.count(key)) {
-            EXPECT_EQ(bound.count(key), 0u) << key << " is bound now: take it off the list of keys awaiting their area";
-            continue;
-        }
-        EXPECT_EQ(bound[key], 1) << key;
-    }
+    // So the packaged file, loading and saving cannot drift apart.
+    for (const Setting& s : AllSettings()) EXPECT_EQ(bound[KeyOf(s)], 1) << KeyOf(s);
 }
 
 }  // namespace

@@ -62,3 +62,13 @@ inline void SetEntityCollision(Entity entity, int on, int keepPhysics) {
 inline void SetEntityCompletelyDisableCollision(Entity entity, int on, int keepPhysics) {
     NativeInvoke<void>(0xE0580EC84813875A, entity, on, keepPhysics);
 }
+inline void SetEntityDynamic(Entity entity, int on) { NativeInvoke<void>(0xFBFC4473F66CE344, entity, on); }
+inline void SetEntityRotation(Entity entity, float pitch, float roll, float yaw, int order, int p5) {
+    NativeInvoke<void>(0x9CC8314DFEDE441E, entity, pitch, roll, yaw, order, p5);
+}
+inline void SetEntityAlpha(Entity entity, int alpha, int skin) { NativeInvoke<void>(0x0DF7692B1D9E7BA7, entity, alpha, skin); }
+inline void SetEntityCanBeDamagedByRelationshipGroup(Entity entity, int canBeDamaged, Hash group) {
+    NativeInvoke<void>(0x0EF1AFB18649E015, entity, canBeDamaged, group);
+}
+// Takes the handle by address; the game sets it to 0.
+inline void SetPedAsNoLongerNeeded(Ped* ped) { NativeInvoke<void>(0x2595DD4236549CE3, ped); }

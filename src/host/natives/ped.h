@@ -53,3 +53,22 @@ inline void SetPedDamageCleanliness(Ped ped, int cleanliness) {
     NativeInvoke<void>(0x7528720101A807A5, ped, cleanliness);
 }
 inline void SetPedQuality(Ped ped, int quality) { NativeInvoke<void>(0xCE6B874286D640BB, ped, quality); }
+inline void SetPedRandomComponentVariation(Ped ped, int p1) { NativeInvoke<void>(0xC8A9481A01E63C28, ped, p1); }
+inline void SetPedRelationshipGroupHash(Ped ped, Hash group) { NativeInvoke<void>(0xC80A74AC829DDD92, ped, group); }
+inline Hash PedRelationshipGroupHash(Ped ped) { return NativeInvoke<Hash>(0x7DBDD04862D95F04, ped); }
+inline void SetPedConfigFlag(Ped ped, int flag, int on) { NativeInvoke<void>(0x1913FE4CBF41C463, ped, flag, on); }
+inline void SetPedFleeAttributes(Ped ped, int flags, int on) { NativeInvoke<void>(0x70A2D1137C8ED7C9, ped, flags, on); }
+inline void SetPedCanBeTargettedByPlayer(Ped ped, Player player, int on) {
+    NativeInvoke<void>(0x66B57B72E0836A76, ped, player, on);
+}
+inline void SetBlockingOfNonTemporaryEvents(Ped ped, int on) { NativeInvoke<void>(0x9F8AA94D6D97DBF4, ped, on); }
+inline void SetPedCombatAttributes(Ped ped, int attribute, int on) {
+    NativeInvoke<void>(0x9F7794730795E019, ped, attribute, on);
+}
+inline void SetPedCombatAbility(Ped ped, int level) { NativeInvoke<void>(0xC7622C0D36B2FDA8, ped, level); }
+inline void SetPedCombatMovement(Ped ped, int movement) { NativeInvoke<void>(0x4D9CA1009AFBD057, ped, movement); }
+inline int PedGroupIndex(Ped ped) { return NativeInvoke<int>(0xF162E133B4E7A675, ped); }
+inline void SetPedAsGroupMember(Ped ped, int group) { NativeInvoke<void>(0x9F3480FE65DB31B5, ped, group); }
+inline void SetGroupFormation(int group, int formation) { NativeInvoke<void>(0xCE2F5FC3AF7E8C1E, group, formation); }
+inline bool IsPedInGroup(Ped ped) { return NativeInvoke<bool>(0x5891CAC5D4ACFF74, ped); }
+inline void RemovePedFromGroup(Ped ped) { NativeInvoke<void>(0xED74007FFB146BC2, ped); }

@@ -35,3 +35,14 @@ inline void PlayEmoteWithHash(Ped ped, int emoteType, int playbackMode, Hash emo
     NativeInvoke<void>(0xB31A277C1AC7B7FF, ped, emoteType, playbackMode, emote, secondary, canBreakOut, p6, p7, p8);
 }
 inline void TaskWanderStandard(Ped ped, float p1, int p2) { NativeInvoke<void>(0xBB9CE077274F6A1B, ped, p1, p2); }
+inline void ClearPedSecondaryTask(Ped ped) { NativeInvoke<void>(0x176CECF6F920D707, ped); }
+inline void TaskCombatPed(Ped ped, Ped target, int p2, int p3) {
+    NativeInvoke<void>(0xF166E48407BAC484, ped, target, p2, p3);
+}
+inline void TaskUseNearestScenarioToCoord(Ped ped, float x, float y, float z, float distance, int duration, int p6,
+                                          int p7, int p8, int p9) {
+    NativeInvoke<void>(0x322BFDEA666E2B0E, ped, x, y, z, distance, duration, p6, p7, p8, p9);
+}
+inline void TaskHandsUp(Ped ped, int duration, Ped facing, int timeToFace, int flags) {
+    NativeInvoke<void>(0xF2EAB31979A7F910, ped, duration, facing, timeToFace, flags);
+}

@@ -51,3 +51,4 @@ inline void SetPedInfiniteAmmoClip(Ped ped, bool on) { NativeInvoke<void>(0xFBAA
 inline bool LastWeaponImpactCoord(Ped ped, Vector3* point) {
     return NativeInvoke<bool>(0x6C4D0409BA1A2BC2, ped, point);
 }
+inline void RemoveAllPedWeapons(Ped ped, int p1, int p2) { NativeInvoke<void>(0xF25DF915FA38C5F3, ped, p1, p2); }
