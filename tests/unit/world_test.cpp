@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "features/horse/horse.h"
 #include "features/player/player.h"
 #include "features/world/screen_effect_list.h"
 #include "features/world/world.h"
@@ -57,6 +58,7 @@ void ResetWorldState() {
     WindSpeed = 0.0f;
     SnowCoverage = 0;
     PlayerScale = 1.0f;
+    HorseScale = 1.0f;
 }
 
 struct WorldFrames : ::testing::Test {
@@ -442,10 +444,11 @@ TEST_F(WorldPage, ClearingDeletesEveryPedButThePlayerAndEveryVehicle) {
 
 // ---- The world switches ----
 
-TEST_F(WorldPage, GiantAndTinyKeepThePlayersChosenScale) {
+TEST_F(WorldPage, GiantAndTinyKeepThePlayersAndTheHorsesChosenScales) {
     world.playerHorse = world.Spawn(sim::EntityKind::Horse, 2, {});
     const int other = SpawnPed();
     PlayerScale = 2.0f;
+    HorseScale = 1.5f;
     const struct {
         const char* name;
         bool giant, tiny;
@@ -460,7 +463,7 @@ TEST_F(WorldPage, GiantAndTinyKeepThePlayersChosenScale) {
         WorldTick();
         EXPECT_FLOAT_EQ(world.Find(other)->scale, c.others);
         EXPECT_FLOAT_EQ(world.Find(world.playerPed)->scale, 2.0f) << "Player Scale still holds";
-        EXPECT_FLOAT_EQ(world.Find(world.playerHorse)->scale, 1.0f);
+        EXPECT_FLOAT_EQ(world.Find(world.playerHorse)->scale, 1.5f) << "Horse Scale still holds";
     }
     // Off through the row: every other ped back to its natural size.
     GiantPeds = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "features/horse/horse.h"
 #include "features/player/player.h"
 #include "host/host_api.h"
 #include "host/keys.h"
@@ -105,8 +106,8 @@ void RiseUp(Ped ped) {
 void ResizeWorldPeds(float scale, Ped playerPed, Ped horse) {
     ForEachWorldPed([scale](Ped ped) { SetPedScale(ped, scale); });
     SetPedScale(playerPed, std::isfinite(PlayerScale) ? PlayerScale : kNaturalScale);
-    // The horse has no size row of its own yet: it keeps its natural size.
-    SetPedScale(horse, kNaturalScale);
+    // The frame ends with the player and the horse at their own rows' sizes.
+    SetPedScale(horse, std::isfinite(HorseScale) ? HorseScale : kNaturalScale);
 }
 
 void ResetWorldPedSizes() {
