@@ -111,6 +111,9 @@ std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::op
             if (args.size() != 1) return fail("shot takes one file name");
             step.kind = Step::Shot;
             step.text = args[0];
+        } else if (verb == "SHOW") {
+            if (!args.empty()) return fail("show takes nothing");
+            step.kind = Step::Show;
         } else {
             return fail("unknown step '" + verb + "'");
         }

@@ -9,6 +9,7 @@
 //   type TEXT        the answer to the next on-screen keyboard, after one frame of typing
 //   cancel           the next on-screen keyboard is cancelled
 //   shot FILE.png    a picture of the frame
+//   show             the menu as text on standard output
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -19,7 +20,7 @@
 namespace simtool {
 
 struct Step {
-    enum Kind { Press, Down, Up, Hold, Control, Wait, Type, Cancel, Shot } kind;
+    enum Kind { Press, Down, Up, Hold, Control, Wait, Type, Cancel, Shot, Show } kind;
     std::uint32_t key = 0;  // virtual-key code, or control hash
     std::uint64_t count = 0;  // milliseconds, frames
     std::string text;         // typed text, picture file

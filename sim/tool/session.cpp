@@ -1,7 +1,9 @@
 #include "session.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "menu_view.h"
 #include "trace.h"
 #ifdef DUSTVEIL_PICTURES
 #include "render.h"
@@ -117,6 +119,12 @@ void Session::Run(const Step& step) {
             Frames(1);
             if (!options_.pictures) break;
             Picture(step.text);
+            break;
+        case Step::Show:
+            // One more frame, as for a picture, so that both agree on what is shown.
+            Frames(1);
+            std::fputs(sim::MenuText(sim::ReadMenu(hud_.Drawn())).c_str(), stdout);
+            std::fflush(stdout);
             break;
     }
 }
