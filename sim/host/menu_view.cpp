@@ -54,9 +54,10 @@ MenuView ReadMenu(const std::vector<DrawItem>& frame) {
             if (Near(v.y, label.y)) row.value = v.text;
         for (const DrawnSprite& s : sprites) {
             if (!Near(s.y, label.y + 0.01f)) continue;
-            if (s.name == "scoretimer_generic_tick") row.value = "on";
-            else if (s.name == "scoretimer_generic_cross") row.value = "off";
-            else if (s.name == "selection_arrow_right" && s.width < 0.01f && s.height > 0.015f) row.value = ">";
+            // Built whole and moved in: MinGW's GCC 12 misreads assigning a literal here as an overlapping copy.
+            if (s.name == "scoretimer_generic_tick") row.value = std::string("on");
+            else if (s.name == "scoretimer_generic_cross") row.value = std::string("off");
+            else if (s.name == "selection_arrow_right" && s.width < 0.01f && s.height > 0.015f) row.value = std::string(">");
         }
         view.rows.push_back(row);
     }

@@ -47,7 +47,8 @@ const std::string& RecordedCall::Text(std::size_t i) const {
     return *texts[i];
 }
 
-Host::Host(HostOptions options) : options_(options), clockMs_(options.startClockMs) {
+Host::Host(HostOptions options)
+    : options_(options), clockMs_(options.startClockMs), gameMs_(options.startClockMs) {
     if (CurrentHost != nullptr) throw SimError("only one simulated host can run at a time");
     CurrentHost = this;
 #ifndef _WIN32
@@ -197,6 +198,7 @@ void Host::RunFrames(std::uint64_t n) {
                 Sleep(static_cast<DWORD>(due - now));
             frameStartMs_ = GetTickCount64();
             clockMs_ = frameStartMs_;
+            gameMs_ += std::max<std::uint64_t>(lastWaitMs_, options_.frameMs);
             frame_ += 1;
             SwitchToFiber(scriptFiber_);
         }
@@ -277,6 +279,7 @@ void Host::RunFrames(std::uint64_t n) {
         } else {
             if (scriptEnded_) throw SimError("the script has ended");
             clockMs_ += std::max<std::uint64_t>(lastWaitMs_, options_.frameMs);
+            gameMs_ = clockMs_;
             frame_ += 1;
             turn_ = Turn::Script;
             turnChanged_.notify_all();

@@ -140,8 +140,17 @@ public:
     // Moves the frame number without a script, so unit tests can drive
     // frame-dependent natives directly. Not for use while a script runs.
     void SetFrameForTests(std::uint64_t frame) { frame_ = frame; }
+    // What GetTickCount64 answers: simulated milliseconds, or on Windows
+    // Windows' own clock, which the trainer reads there.
     std::uint64_t NowMs() const { return clockMs_; }
-    void AdvanceClock(std::uint64_t ms) { clockMs_ += ms; }
+    // The game's own time, by which its clock and timer run: each frame lasts
+    // its wait (at least frameMs) on every platform, so the world answers the
+    // same under Wine as here however long a frame really took.
+    std::uint64_t GameMs() const { return gameMs_; }
+    void AdvanceClock(std::uint64_t ms) {
+        clockMs_ += ms;
+        gameMs_ += ms;
+    }
     // The milliseconds of every wait, in order.
     const std::vector<std::uint32_t>& Waits() const { return waits_; }
 
@@ -251,6 +260,7 @@ private:
 
     std::uint64_t frame_ = 0;
     std::uint64_t clockMs_;
+    std::uint64_t gameMs_;
     std::uint32_t lastWaitMs_ = 0;
     std::vector<std::uint32_t> waits_;
 

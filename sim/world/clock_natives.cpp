@@ -11,7 +11,7 @@ constexpr double kDaySeconds = 24 * 3600.0;
 }  // namespace
 
 void World::RunClock() {
-    const std::uint64_t now = host_.NowMs();
+    const std::uint64_t now = host_.GameMs();
     if (now <= clockRunTo_) return;
     const double realMs = static_cast<double>(now - clockRunTo_);
     clockRunTo_ = now;

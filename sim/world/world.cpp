@@ -7,7 +7,7 @@
 
 namespace sim {
 
-World::World(Host& host) : host_(host), timerOriginMs_(host.NowMs()), clockRunTo_(host.NowMs()) {
+World::World(Host& host) : host_(host), timerOriginMs_(host.GameMs()), clockRunTo_(host.GameMs()) {
     playerPed = Spawn(EntityKind::Ped, GameHash("player_zero"), {-297.0f, 791.0f, 118.0f}, 90.0f);
     RegisterPlayerNatives();
     RegisterPedNatives();
@@ -152,7 +152,7 @@ bool World::AnimDictLoaded(const std::string& name) const {
     return frames >= 0 && host_.Frame() >= *it->second.requestedAt + static_cast<std::uint64_t>(frames);
 }
 
-std::int32_t World::GameTimer() const { return static_cast<std::int32_t>(host_.NowMs() - timerOriginMs_); }
+std::int32_t World::GameTimer() const { return static_cast<std::int32_t>(host_.GameMs() - timerOriginMs_); }
 
 void World::SyncLists() {
     host_.peds.clear();

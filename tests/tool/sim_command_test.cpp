@@ -170,6 +170,21 @@ TEST(SimCommand, ShotShowsWhatThePlayerSeesAMomentLater) {
     EXPECT_EQ(counter, "3 of 10");
 }
 
+TEST(SimCommand, ShowPrintsTheMenuAsTheShotWouldPictureIt) {
+    TempFolder folder;
+    const Result r = RunSim("--trace shown.txt --run 'show; press F3; wait 1; press NUM2; press NUM2; show'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("(menu closed)"), 0u) << r.output;
+    const auto opened = r.output.find("Dustveil: By Quennick");
+    ASSERT_NE(opened, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("> Horse Options", opened), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("3 of 10", opened), std::string::npos) << r.output;
+    // Each takes the frame a picture would take: the same trace as with shots.
+    const Result shots = RunSim("--trace shot.txt --run 'shot a.png; press F3; wait 1; press NUM2; press NUM2; shot b.png'");
+    ASSERT_EQ(shots.exitCode, 0) << shots.output;
+    EXPECT_EQ(ReadFile("shown.txt"), ReadFile("shot.txt"));
+}
+
 TEST(SimCommand, ScriptFileAndPicturesAndSettingsFolder) {
     TempFolder folder;
     std::ofstream("tour.script") << "# open the menu and save its look\npress f3\nwait 1\npress num8\npress NUM5\n"

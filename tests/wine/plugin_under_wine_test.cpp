@@ -62,21 +62,19 @@ TEST(PluginUnderWine, LoadRegistersBothRunsFramesAndUnloadUnregistersBoth) {
     EXPECT_FALSE(Draws(trace, 1, 6)) << "the menu is closed until its key is pressed";
 }
 
-TEST(PluginUnderWine, SameSessionGivesTheSameTraceAsTheLinuxSimulator) {
-    // Through "Menu Settings" and "Menu Colours" to a colour, changed and changed
-    // back, then out again.
-    const std::string script =
-        "press F3; wait 1; press NUM2; press NUM8; press NUM8; wait 1; press NUM5; wait 2; press NUM2; press NUM5; "
-        "wait 2; press NUM2; press NUM5; wait 1; press NUM6; press NUM6; press NUM4; press NUM0; wait 1; press NUM0; "
-        "press NUM0; press NUM0; wait 2";
+// The same steps through the stand-in host under Wine and through dustveil-sim
+// on Linux: the same calls with the same arguments, in the same order. Only the
+// frame numbers may differ, as the two clocks tick differently.
+void ExpectTheSameTraceOnBothHosts(const std::vector<std::string>& steps) {
     GameFolder game;
-    const wine::Result windows = game.Play({"--run", script});
+    const wine::Result windows = game.Play(steps);
     ASSERT_EQ(windows.exitCode, 0) << windows.err;
 
     TempFolder linuxGame;
-    const wine::Result linux = wine::Run({DUSTVEIL_SIM, "--settings", linuxGame.Path().string(), "--run", script,
-                                          "--trace", (linuxGame.Path() / "trace.tsv").string()},
-                                         linuxGame.Path(), false);
+    std::vector<std::string> args{DUSTVEIL_SIM, "--settings", linuxGame.Path().string(), "--trace",
+                                  (linuxGame.Path() / "trace.tsv").string()};
+    args.insert(args.end(), steps.begin(), steps.end());
+    const wine::Result linux = wine::Run(args, linuxGame.Path(), false);
     ASSERT_EQ(linux.exitCode, 0) << linux.err;
 
     const auto onWindows = game.Trace();
@@ -87,6 +85,22 @@ TEST(PluginUnderWine, SameSessionGivesTheSameTraceAsTheLinuxSimulator) {
         ASSERT_EQ(onWindows[i].WithoutFrame(), onLinux[i].WithoutFrame())
             << "call " << i << ", frame " << onLinux[i].frame << " on Linux, " << onWindows[i].frame << " under Wine";
     }
+}
+
+TEST(PluginUnderWine, SameSessionGivesTheSameTraceAsTheLinuxSimulator) {
+    // Through "Menu Settings" and "Menu Colours" to a colour, changed and changed
+    // back, then out again.
+    ExpectTheSameTraceOnBothHosts(
+        {"--run",
+         "press F3; wait 1; press NUM2; press NUM8; press NUM8; wait 1; press NUM5; wait 2; press NUM2; press NUM5; "
+         "wait 2; press NUM2; press NUM5; wait 1; press NUM6; press NUM6; press NUM4; press NUM0; wait 1; press NUM0; "
+         "press NUM0; press NUM0; wait 2"});
+}
+
+TEST(PluginUnderWine, EveryAreaGivesTheSameTraceAsTheLinuxSimulator) {
+    // Every page, a row of each kind, spawned peds, horses and vehicles, and one
+    // teleport behind the dark screen.
+    ExpectTheSameTraceOnBothHosts({"--script", DUSTVEIL_SOURCE "/tests/data/wine-tour/tour.script"});
 }
 
 TEST(PluginUnderWine, MenuOpensAndSaveSettingsWritesTheFileThroughWindows) {
