@@ -171,8 +171,13 @@ void Run(benchmark::State& state, const Scenario& scenario) {
 }  // namespace
 
 // With "--frames SCENARIO N", runs N frames of one scenario and nothing else,
-// for counting instructions under callgrind (scripts/bench-instructions.sh).
+// for counting instructions under callgrind (scripts/bench-instructions.sh);
+// "--list" names the scenarios, one a line.
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--list") {
+        for (const Scenario& scenario : kScenarios) std::printf("%s\n", scenario.name);
+        return 0;
+    }
     if (argc == 4 && std::string(argv[1]) == "--frames") {
         for (const Scenario& scenario : kScenarios) {
             if (scenario.name != std::string(argv[2])) continue;

@@ -15,10 +15,7 @@ instructions() {
   sed -n 's/^summary: //p' "$work/out"
 }
 printf '%-32s %s\n' scenario instructions/frame
-for scenario in MenuClosedDefaults MenuClosedEverythingOn255Peds MenuOpenMainPage MenuOpenLocations \
-                MenuOpenPlayerOptions MenuOpenVehicleOptions114Spawned MenuOpenChangeModelStory \
-                MenuOpenScenariosTop MenuOpenScenariosMiddle MenuOpenScenariosBottom \
-                PollsUnchangedFile PollsRereadEveryFrame; do
+for scenario in $("$bench" --list); do
   few=$(instructions "$scenario" 100)
   many=$(instructions "$scenario" 1100)
   printf '%-32s %d\n' "$scenario" $(( (many - few) / 1000 ))
