@@ -100,7 +100,7 @@ TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
         const char* args;
         const char* says;
     } cases[] = {
-        {"--run 'press F13'", "unknown key name 'F13'"},
+        {"--run 'press F25'", "unknown key name 'F25'"},
         {"--run 'press'", "takes one key"},
         {"--run 'hold NUM2 soon'", "milliseconds"},
         {"--run 'control 1234'", "0x hash"},
