@@ -107,7 +107,7 @@ void Reset() {
 }
 
 void RereadEverything() {
-    ReadOpenKey();
+    ReadMenuKeys();
     ReadTeleportHotkeys();
     ReadWorldHotkey();
     RefreshPlayerStats();

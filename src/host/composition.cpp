@@ -85,7 +85,7 @@ void FeatureTick() {
 
 void PollSettings() {
     if (!SettingsFileChanged()) return;
-    ReadOpenKey();
+    ReadMenuKeys();
     ReadTeleportHotkeys();
     ReadWorldHotkey();
     RefreshPlayerStats();

@@ -13,6 +13,7 @@
 namespace vk {
 constexpr std::uint32_t F2 = 0x71, F3 = 0x72;
 constexpr std::uint32_t Num0 = 96, Num2 = 98, Num4 = 100, Num5 = 101, Num6 = 102, Num8 = 104;
+constexpr std::uint32_t Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Enter = 0x0D, Backspace = 0x08;
 }  // namespace vk
 
 namespace control {

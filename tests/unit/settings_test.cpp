@@ -133,7 +133,10 @@ TEST(Layout, KeysAreUniqueAndHotkeysDefaultToTheirKeys) {
         std::uint32_t code;
     } hotkeys[] = {{settings::OpenCloseTrainer, 0x72},    {settings::TeleportToWaypoint, 0x7B},
                    {settings::NoClip, 0x79},              {settings::WorldChanges, 0x7A},
-                   {settings::PlayNearestScenario, 0x21}, {settings::StopNearestScenario, 0x22}};
+                   {settings::PlayNearestScenario, 0x21}, {settings::StopNearestScenario, 0x22},
+                   {settings::MenuUp, 0x68},              {settings::MenuDown, 0x62},
+                   {settings::MenuLeft, 0x64},            {settings::MenuRight, 0x66},
+                   {settings::MenuSelect, 0x65},          {settings::MenuBack, 0x60}};
     for (const auto& h : hotkeys) EXPECT_EQ(HotkeyFromText(h.key.textDefault), h.code) << h.key.key;
 }
 
@@ -148,13 +151,18 @@ TEST(SettingsPoll, RereadsOnlyWhenTheFileChanges) {
     EXPECT_EQ(OpenKey, 113u) << "the section name matches in any letter case";
     EXPECT_FALSE(SettingsFileChanged());
 
-    folder.Write("Dustveil.ini", "[Hotkeys]\nOpen/Close Trainer=abc\n");
+    folder.Write("Dustveil.ini", "[Hotkeys]\nOpen/Close Trainer=abc\nMenu Up=up\nMenu Back=46\n");
     PollSettings();
     EXPECT_EQ(OpenKey, 0u);
+    EXPECT_EQ(NavKeys[NavUp], 0x26u);
+    EXPECT_EQ(NavKeys[NavBack], 46u);
+    EXPECT_EQ(NavKeys[NavDown], 98u) << "a menu key the file leaves out stays on the keypad";
 
     std::filesystem::remove(folder.Path() / "Dustveil.ini");
     PollSettings();
     EXPECT_EQ(OpenKey, 114u) << "a removed file gives the default again";
+    EXPECT_EQ(NavKeys[NavUp], 104u);
+    EXPECT_EQ(NavKeys[NavBack], 96u);
 }
 
 }  // namespace
