@@ -13,6 +13,7 @@
 #include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
 #include "features/world/world.h"
+#include "host/load_notice.h"
 #include "menu/drawing.h"
 #include "menu/pages.h"
 #include "settings/file_watch.h"
@@ -22,7 +23,8 @@ namespace {
 // In the order their stored settings load: the horse's first, then the menu's
 // look, then the rest.
 constexpr const FeatureArea* kAreas[] = {&HorseArea,  &MenuArea,    &PlayerArea, &TeleportArea, &WantedArea,
-                                         &WeaponArea, &VehicleArea, &WorldArea,  &ModelArea,    &AnimationArea};
+                                         &WeaponArea, &VehicleArea, &WorldArea,  &ModelArea,    &AnimationArea,
+                                         &LoadNoticeArea};
 
 // Pages whose areas are not built yet: they show their subtitle alone.
 constexpr PageEntry kPagesToBuild[] = {
@@ -91,4 +93,5 @@ void PollSettings() {
     RefreshPlayerStats();
     RefreshHorseStats();
     ReadScenarioHotkeys();
+    ArmLoadNotice();
 }

@@ -3,7 +3,7 @@
 namespace {
 using namespace settings;
 constexpr Setting kAll[] = {
-    HorseGodMode, HorseInfiniteStamina, HorseInfiniteCores, HorseNoRagdoll, HorseAutoClean,
+    HorseGodMode, HorseInfiniteStamina, HorseInfiniteCores, HorseNoRagdoll, HorseAutoClean, MenuHideLoadNotice,
     PlayerGodMode, PlayerInfiniteStamina, PlayerInfiniteDeadEye, PlayerClearDeadEye, PlayerInfiniteCores,
     PlayerSuperJump, PlayerNoRagdoll, PlayerNoiseless, PlayerAutoClean, PlayerIgnoredByEveryone,
     PlayerInfiniteEagleEye, PlayerNoScent, PlayerFastSkin, PlayerFastLoot, PlayerInfiniteFastSkin,

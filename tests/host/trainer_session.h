@@ -80,6 +80,14 @@ struct TrainerSession {
         return texts.empty() ? "" : texts.front().text;
     }
     bool MenuShown() const { return !hud.Drawn().empty(); }
+    // What the features said: every notification but the load notice that
+    // each session shows on its second frame.
+    std::vector<std::string> FeatureNotifications() const {
+        std::vector<std::string> out;
+        for (const auto& n : hud.Notifications())
+            if (n.text.rfind("Dustveil ", 0) != 0) out.push_back(n.text);
+        return out;
+    }
     std::vector<std::string> SoundsSince(std::size_t from) const {
         std::vector<std::string> names;
         for (std::size_t i = from; i < hud.Sounds().size(); ++i) names.push_back(hud.Sounds()[i].name);
