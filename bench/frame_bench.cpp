@@ -108,7 +108,7 @@ void Reset() {
 }
 
 void RereadEverything() {
-    ReadOpenKey();
+    ReadMenuKeys();
     ReadTeleportHotkeys();
     ReadWorldHotkey();
     RefreshPlayerStats();

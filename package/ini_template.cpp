@@ -34,7 +34,7 @@ const char* ValuesTaken(SettingKind kind) {
         case SettingKind::Bool: return "True or False.";
         case SettingKind::Float: return "A number such as 1.5.";
         case SettingKind::Int: return "A whole number.";
-        case SettingKind::Hotkey: return "A key code (see the top of this section).";
+        case SettingKind::Hotkey: return "A key name or code (see the top of this section).";
     }
     return "";
 }
@@ -52,12 +52,20 @@ const char* SectionNote(std::string_view section) {
         return "; Saved horse statistics. They are used only when \"Save Horse Stats\" is\n"
                "; True, which can only be set here, in the file.\n";
     if (SameSection(section, section::Hotkeys))
-        return "; Windows virtual-key codes, in decimal or 0x hexadecimal; any other value\n"
-               "; means no key. Changes take effect at once, even while the game runs.\n"
+        return "; A key name or a Windows virtual-key code (decimal or 0x hexadecimal); any\n"
+               "; other value means no key. Changes take effect at once, even while the game\n"
+               "; runs. Give each hotkey a key of its own: of two on one key, only one acts.\n"
+               "; Names, in any letter case: F1 to F24, NUM0 to NUM9, NUM* NUM+ NUM- NUM/ NUM.\n"
+               "; (the keypad's operators), PAGEUP, PAGEDOWN, UP, DOWN, LEFT, RIGHT, ENTER,\n"
+               "; BACKSPACE, A to Z. Codes for keys without a name, and the usual ones:\n"
                ";   F1 to F12: 112 to 123 (F3 114, F10 121, F11 122, F12 123)\n"
                ";   Page Up 33, Page Down 34, Insert 45, Delete 46, Home 36, End 35\n"
                ";   numeric keypad 0 to 9: 96 to 105; letters A to Z: 65 to 90;\n"
-               ";   digits 0 to 9: 48 to 57\n";
+               ";   digits 0 to 9: 48 to 57 (a digit alone, such as 8, is a code)\n"
+               "; The menu keys use the numeric keypad, with Num Lock on. Without a keypad\n"
+               "; (a laptop), for instance:\n"
+               ";   Menu Up=UP, Menu Down=DOWN, Menu Left=LEFT, Menu Right=RIGHT,\n"
+               ";   Menu Select=ENTER, Menu Back=BACKSPACE\n";
     if (SameSection(section, section::MenuPosition))
         return "; Where the menu sits on the screen, written by \"Save Settings\".\n";
     return "";

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <sstream>
 
+#include "host/key_names.h"
+
 namespace simtool {
 
 namespace {
@@ -31,16 +33,9 @@ std::optional<std::uint64_t> Number(const std::string& text, int base = 10) {
 }  // namespace
 
 std::optional<std::uint32_t> KeyCode(const std::string& name) {
-    const std::string n = Upper(name);
-    if (n == "PAGEUP") return 0x21;
-    if (n == "PAGEDOWN") return 0x22;
-    if (n.size() == 1 && n[0] >= 'A' && n[0] <= 'Z') return static_cast<std::uint32_t>(n[0]);
-    if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return static_cast<std::uint32_t>(n[0]);
-    if (n.size() == 4 && n.rfind("NUM", 0) == 0 && n[3] >= '0' && n[3] <= '9') return 0x60u + (n[3] - '0');
-    if (n.size() >= 2 && n[0] == 'F') {
-        const auto f = Number(n.substr(1));
-        if (f && *f >= 1 && *f <= 12 && n[1] != '0') return 0x70u + static_cast<std::uint32_t>(*f - 1);
-    }
+    if (const std::uint32_t code = KeyCodeOfName(name); code != 0) return code;
+    // The digit row, which the settings file cannot name: there "8" is a code.
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return static_cast<std::uint32_t>(name[0]);
     return std::nullopt;
 }
 

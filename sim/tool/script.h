@@ -32,7 +32,7 @@ struct ScriptError {
     std::string message;
 };
 
-// Key names, any letter case: F1-F12, NUM0-NUM9, PAGEUP, PAGEDOWN, A-Z, 0-9.
+// Key names, any letter case: those of the settings file (host/key_names.h) and 0-9.
 std::optional<std::uint32_t> KeyCode(const std::string& name);
 
 // Steps from inline text (';' separates steps) or a file's text (one a line).

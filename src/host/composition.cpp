@@ -14,6 +14,7 @@
 #include "features/vehicles/vehicles.h"
 #include "features/weapons/weapons.h"
 #include "features/world/world.h"
+#include "host/load_notice.h"
 #include "menu/drawing.h"
 #include "menu/pages.h"
 #include "settings/file_watch.h"
@@ -22,8 +23,9 @@ namespace {
 
 // In the order their stored settings load: the horse's first, then the menu's
 // look, then the rest.
-constexpr const FeatureArea* kAreas[] = {&HorseArea,  &MenuArea,   &PedArea,     &PlayerArea, &TeleportArea, &WantedArea,
-                                         &WeaponArea, &VehicleArea, &WorldArea, &ModelArea,  &AnimationArea};
+constexpr const FeatureArea* kAreas[] = {&HorseArea,    &MenuArea,   &PedArea,       &PlayerArea,
+                                         &TeleportArea, &WantedArea, &WeaponArea,    &VehicleArea,
+                                         &WorldArea,    &ModelArea,  &AnimationArea, &LoadNoticeArea};
 
 constexpr PageTable BuildPageTable() {
     PageTable table{};
@@ -80,10 +82,11 @@ void FeatureTick() {
 
 void PollSettings() {
     if (!SettingsFileChanged()) return;
-    ReadOpenKey();
+    ReadMenuKeys();
     ReadTeleportHotkeys();
     ReadWorldHotkey();
     RefreshPlayerStats();
     RefreshHorseStats();
     ReadScenarioHotkeys();
+    ArmLoadNotice();
 }

@@ -2,6 +2,7 @@
 
 #include "host/composition.h"
 #include "host/host_api.h"
+#include "host/load_notice.h"
 #include "host/platform.h"
 #include "host/random.h"
 #include "menu/drawing.h"
@@ -13,6 +14,7 @@ void MainLoopPass() {
     MenuTick();
     scriptWait(0);
     PollSettings();
+    LoadNoticeTick();
 }
 
 void ScriptMainLoop() {

@@ -21,27 +21,33 @@ std::uint32_t MenuLevel = 0;
 SubmenuId SubmenuStack[kStackSize] = {};
 std::uint32_t OptionStack[kStackSize] = {};
 SubmenuId PendingSubmenu = Closed;
-std::uint32_t OpenKey = DefaultHotkey(settings::OpenCloseTrainer);  // until the settings file is first read
+// The layout's defaults until the settings file is first read.
+std::uint32_t OpenKey = DefaultHotkey(settings::OpenCloseTrainer);
+std::uint32_t NavKeys[NavInputCount] = {
+    0,
+    DefaultHotkey(settings::MenuUp),
+    DefaultHotkey(settings::MenuDown),
+    DefaultHotkey(settings::MenuLeft),
+    DefaultHotkey(settings::MenuRight),
+    DefaultHotkey(settings::MenuBack),
+    DefaultHotkey(settings::MenuSelect),
+};
 std::int32_t HeldDirection = 0;
 std::uint64_t RepeatAt = 0;
 
 namespace {
 constexpr int kControlGroup = 2;
-constexpr Hash kOpenHoldControl = 0x17BEC168;
+constexpr Hash kOpenHoldControl = 0x17BEC168;  // RB (R1), held while d-pad down opens the menu
 
-struct NavBinding {
-    Hash control;
-    std::uint32_t key;
-};
-// Indexed by NavInput.
-constexpr NavBinding kNav[] = {
-    {0, 0},
-    {0x6319DB71, 104},  // up: keypad 8
-    {0x05CA7C52, 98},   // down: keypad 2
-    {0xA65EBAB4, 100},  // left: keypad 4
-    {0xDEB34313, 102},  // right: keypad 6
-    {0x5B48F938, 96},   // back: keypad 0
-    {0xC7B5340A, 101},  // select: keypad 5
+// The gamepad control of each input, indexed by NavInput.
+constexpr Hash kNavControl[NavInputCount] = {
+    0,
+    0x6319DB71,  // up: d-pad up
+    0x05CA7C52,  // down: d-pad down
+    0xA65EBAB4,  // left: d-pad left
+    0xDEB34313,  // right: d-pad right
+    0x5B48F938,  // back: B (circle)
+    0xC7B5340A,  // select: A (cross)
 };
 
 constexpr Hash kSuppressedControls[] = {
@@ -50,13 +56,13 @@ constexpr Hash kSuppressedControls[] = {
 };
 
 bool DirectionHeld(NavInput input) {
-    return IsDisabledControlPressed(kControlGroup, kNav[input].control) || KeyHeld(kNav[input].key);
+    return IsDisabledControlPressed(kControlGroup, kNavControl[input]) || HotkeyHeld(NavKeys[input]);
 }
 
 }  // namespace
 
 bool NavJustPressed(NavInput input) {
-    return IsDisabledControlJustPressed(kControlGroup, kNav[input].control) || KeyJustReleased(kNav[input].key, true);
+    return IsDisabledControlJustPressed(kControlGroup, kNavControl[input]) || HotkeyJustReleased(NavKeys[input]);
 }
 
 bool NavRepeatDue(NavInput input) { return HeldDirection == input && RepeatAt < TickCount(); }
@@ -83,7 +89,7 @@ bool SelectPressed() {
 
 bool OpenKeyPressed() {
     return (IsDisabledControlPressed(kControlGroup, kOpenHoldControl) &&
-            IsDisabledControlJustPressed(kControlGroup, kNav[NavDown].control)) ||
+            IsDisabledControlJustPressed(kControlGroup, kNavControl[NavDown])) ||
            HotkeyJustReleased(OpenKey);
 }
 

@@ -36,7 +36,7 @@ enum SubmenuId : std::int32_t {
     SubmenuCount
 };
 
-enum NavInput : std::int32_t { NavNone = 0, NavUp = 1, NavDown, NavLeft, NavRight, NavBack, NavSelect };
+enum NavInput : std::int32_t { NavNone = 0, NavUp = 1, NavDown, NavLeft, NavRight, NavBack, NavSelect, NavInputCount };
 
 inline constexpr std::uint32_t kStackSize = 100;  // levels 1 to 99
 inline constexpr std::uint64_t kRepeatDelayMs = 630;
@@ -54,6 +54,9 @@ extern SubmenuId SubmenuStack[kStackSize];
 extern std::uint32_t OptionStack[kStackSize];
 extern SubmenuId PendingSubmenu;
 extern std::uint32_t OpenKey;  // 0 is no key
+// The keyboard key of each input, indexed by NavInput (0 is no key); set from
+// [Hotkeys] with the open key. The gamepad's controls act besides.
+extern std::uint32_t NavKeys[NavInputCount];
 extern std::int32_t HeldDirection;
 extern std::uint64_t RepeatAt;
 

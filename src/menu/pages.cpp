@@ -89,4 +89,4 @@ void FixMissionMarkers() {
     ScreenTransition("Fixing Mission Markers", [] {});
 }
 
-void ReadOpenKey() { OpenKeyBinding.Load(); }
+void ReadMenuKeys() { LoadBindings(MenuPolled); }

@@ -20,9 +20,16 @@ void ColourOption(const char* label, MenuColour* colour);
 void SaveMenuSettings();
 void FixMissionMarkers();
 
-// The open/close key, re-read after each frame's wait.
+// The menu's keys, re-read when the settings file changes: the open/close key
+// and one key per NavInput. A new input adds its binding here and to MenuPolled.
 inline constexpr Binding OpenKeyBinding{settings::OpenCloseTrainer, OpenKey};
-void ReadOpenKey();
+inline constexpr Binding MenuUpBinding{settings::MenuUp, NavKeys[NavUp]};
+inline constexpr Binding MenuDownBinding{settings::MenuDown, NavKeys[NavDown]};
+inline constexpr Binding MenuLeftBinding{settings::MenuLeft, NavKeys[NavLeft]};
+inline constexpr Binding MenuRightBinding{settings::MenuRight, NavKeys[NavRight]};
+inline constexpr Binding MenuSelectBinding{settings::MenuSelect, NavKeys[NavSelect]};
+inline constexpr Binding MenuBackBinding{settings::MenuBack, NavKeys[NavBack]};
+void ReadMenuKeys();
 
 inline constexpr PageEntry MenuPages[] = {
     {MainMenu, "By Quennick", MainMenuPage},
@@ -31,5 +38,6 @@ inline constexpr PageEntry MenuPages[] = {
     {ColourOptions, "Colour Options", ColourOptionsPage},
 };
 inline constexpr const Binding* MenuLoaded[] = {&MenuPositionXBinding, &MenuPositionYBinding};
-inline constexpr const Binding* MenuPolled[] = {&OpenKeyBinding};
+inline constexpr const Binding* MenuPolled[] = {&OpenKeyBinding,     &MenuUpBinding,     &MenuDownBinding, &MenuLeftBinding,
+                                                &MenuRightBinding, &MenuSelectBinding, &MenuBackBinding};
 inline constexpr FeatureArea MenuArea{"menu", MenuPages, MenuLoaded, MenuPolled};

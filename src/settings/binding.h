@@ -20,6 +20,7 @@ public:
     bool* boolVariable() const { return bool_; }
     float* floatVariable() const { return float_; }
     std::int32_t* intVariable() const { return int_; }
+    std::uint32_t* hotkeyVariable() const { return hotkey_; }
     // The address of the variable, whatever its type, to tell bindings apart.
     const void* variable() const;
 

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
+#include "host/key_names.h"
 #include "settings/private_profile.h"
 
 bool IniReader::ReadBool(const char* section, const char* key, bool defaultValue) const {
@@ -64,6 +66,12 @@ std::uint32_t IniReader::ReadHotkey(const Setting& s) const {
 
 std::uint32_t HotkeyFromText(const char* text) {
     if (text == nullptr) return 0;
+    // No name starts with a digit, a sign or a space, so every text read as a
+    // number before names were allowed still reads as the same number.
+    std::string_view trimmed = text;
+    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.remove_prefix(1);
+    while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) trimmed.remove_suffix(1);
+    if (const std::uint32_t named = KeyCodeOfName(trimmed); named != 0) return named;
     const long long code = std::strtoll(text, nullptr, 0);
     return code >= 1 && code <= 254 ? static_cast<std::uint32_t>(code) : 0;
 }

@@ -60,7 +60,8 @@ private:
     IniPath path_;
 };
 
-// Hotkey text read the way integer literals are (decimal, 0x hexadecimal,
+// Hotkey text: a key name of host/key_names.h in any letter case ("F4",
+// "num5"), or else read the way integer literals are (decimal, 0x hexadecimal,
 // leading-0 octal, stopping at the first unfit character), in 64 bits so that
 // every platform agrees. Anything but a code from 1 to 254 is 0, "no key".
 std::uint32_t HotkeyFromText(const char* text);

@@ -3,7 +3,7 @@
 namespace {
 using namespace settings;
 constexpr Setting kAll[] = {
-    HorseGodMode, HorseInfiniteStamina, HorseInfiniteCores, HorseNoRagdoll, HorseAutoClean,
+    HorseGodMode, HorseInfiniteStamina, HorseInfiniteCores, HorseNoRagdoll, HorseAutoClean, MenuHideLoadNotice,
     PlayerGodMode, PlayerInfiniteStamina, PlayerInfiniteDeadEye, PlayerClearDeadEye, PlayerInfiniteCores,
     PlayerSuperJump, PlayerNoRagdoll, PlayerNoiseless, PlayerAutoClean, PlayerIgnoredByEveryone,
     PlayerInfiniteEagleEye, PlayerNoScent, PlayerFastSkin, PlayerFastLoot, PlayerInfiniteFastSkin,
@@ -15,6 +15,7 @@ constexpr Setting kAll[] = {
     SavePlayerStats, PlayerHealthLevel, PlayerStaminaLevel, PlayerDeadEyeLevel, PlayerDeadEyeAbilityLevel,
     SaveHorseStats, HorseBondingLevel, HorseSpeed, HorseAcceleration, HorseHandling, HorseWeight,
     OpenCloseTrainer, TeleportToWaypoint, NoClip, WorldChanges, PlayNearestScenario, StopNearestScenario,
+    MenuUp, MenuDown, MenuLeft, MenuRight, MenuSelect, MenuBack,
     MenuPositionX, MenuPositionY,
 };
 }  // namespace

@@ -57,6 +57,7 @@ inline constexpr Setting HorseInfiniteStamina = BoolSetting(section::Toggles, "H
 inline constexpr Setting HorseInfiniteCores = BoolSetting(section::Toggles, "Horse : Infinite Cores", false, "Your horse's cores stay full.");
 inline constexpr Setting HorseNoRagdoll = BoolSetting(section::Toggles, "Horse : No Ragdoll", false, "Your horse does not fall over.");
 inline constexpr Setting HorseAutoClean = BoolSetting(section::Toggles, "Horse : Auto Clean", false, "Your horse is kept clean.");
+inline constexpr Setting MenuHideLoadNotice = BoolSetting(section::Toggles, "Menu : Hide Load Notice", false, "True hides the message Dustveil shows once when the game has loaded it; only set here, no menu row.");
 inline constexpr Setting PlayerGodMode = BoolSetting(section::Toggles, "Player : God Mode", false, "You take no damage.");
 inline constexpr Setting PlayerInfiniteStamina = BoolSetting(section::Toggles, "Player : Infinite Stamina", false, "Your stamina stays full.");
 inline constexpr Setting PlayerInfiniteDeadEye = BoolSetting(section::Toggles, "Player : Infinite Dead Eye", false, "Your dead eye stays full.");
@@ -109,13 +110,20 @@ inline constexpr Setting HorseAcceleration = IntSetting(section::HorseStats, "Ac
 inline constexpr Setting HorseHandling = IntSetting(section::HorseStats, "Handling", 2, "0 to 6 in steps of 2.");
 inline constexpr Setting HorseWeight = IntSetting(section::HorseStats, "Weight", 0, "0 to 100 in steps of 10.");
 
-// Hotkeys: Windows virtual-key codes, decimal or 0x hexadecimal.
+// Hotkeys: key names (host/key_names.h) or Windows virtual-key codes, decimal or 0x hexadecimal.
 inline constexpr Setting OpenCloseTrainer = HotkeySetting(section::Hotkeys, "Open/Close Trainer", "114", "Opens and closes the menu. 114 = F3.");
 inline constexpr Setting TeleportToWaypoint = HotkeySetting(section::HotKeys, "Teleport To Waypoint", "123", "Teleports to the map waypoint. 123 = F12.");
 inline constexpr Setting NoClip = HotkeySetting(section::HotKeys, "No Clip", "121", "Starts no-clip flight. 121 = F10.");
 inline constexpr Setting WorldChanges = HotkeySetting(section::Hotkeys, "World Changes", "122", "Turns the world changes on and off. 122 = F11.");
 inline constexpr Setting PlayNearestScenario = HotkeySetting(section::Hotkeys, "Play Nearest Scenario", "33", "Plays the nearest scenario. 33 = Page Up.");
 inline constexpr Setting StopNearestScenario = HotkeySetting(section::Hotkeys, "Stop Playing Nearest Scenario", "34", "Stops it. 34 = Page Down.");
+// The menu's own keys while it is open; the gamepad's d-pad and buttons work besides.
+inline constexpr Setting MenuUp = HotkeySetting(section::Hotkeys, "Menu Up", "104", "Moves up in the menu. 104 = keypad 8.");
+inline constexpr Setting MenuDown = HotkeySetting(section::Hotkeys, "Menu Down", "98", "Moves down in the menu. 98 = keypad 2.");
+inline constexpr Setting MenuLeft = HotkeySetting(section::Hotkeys, "Menu Left", "100", "Lowers a value or changes a choice. 100 = keypad 4.");
+inline constexpr Setting MenuRight = HotkeySetting(section::Hotkeys, "Menu Right", "102", "Raises a value or changes a choice. 102 = keypad 6.");
+inline constexpr Setting MenuSelect = HotkeySetting(section::Hotkeys, "Menu Select", "101", "Selects the current row. 101 = keypad 5.");
+inline constexpr Setting MenuBack = HotkeySetting(section::Hotkeys, "Menu Back", "96", "Goes back a page; on the main page closes the menu. 96 = keypad 0.");
 
 // Menu position, in screen units (0 to 1).
 inline constexpr Setting MenuPositionX = FloatSetting(section::MenuPosition, "Position X", 0.03f, "Menu offset from the left, 0 to 1.");

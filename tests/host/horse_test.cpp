@@ -140,7 +140,7 @@ TEST_F(HorseTest, StoredRowsWriteTheirKeysAndAutoCleanGroomsOnceEachFlip) {
     EXPECT_EQ(Attribute(horse, "blood cleared"), 1) << "cleaned when flipped, not every frame";
     Tap(vk::Num5);
     EXPECT_EQ(Attribute(horse, "blood cleared"), 2) << "turning it off cleans too";
-    EXPECT_TRUE(hud.Notifications().empty()) << "auto clean says nothing";
+    EXPECT_TRUE(FeatureNotifications().empty()) << "auto clean says nothing";
     GoToRow("Horse Scale");
     Tap(vk::Num6);
     const std::string ini = game.Read("Dustveil.ini");

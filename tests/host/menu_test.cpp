@@ -198,6 +198,52 @@ TEST_F(Menu, SavedLookIsReadAtTheNextLoad) {
     EXPECT_FLOAT_EQ(scroller->x, 0.6f);
 }
 
+// A layout of menu keys from the file, walked through the menu: open it, move
+// both ways with a wrap, select, change a value both ways, go back and close.
+TEST(MenuKeys, TheFileChoosesTheKeysThatWalkTheMenu) {
+    const struct {
+        const char* name;
+        const char* settings;
+        std::uint32_t up, down, left, right, select, back;
+        std::uint32_t other;  // the other layout's down key, which must do nothing
+    } layouts[] = {
+        {"the keypad by default", "", vk::Num8, vk::Num2, vk::Num4, vk::Num6, vk::Num5, vk::Num0, vk::Down},
+        {"a laptop's keys, by name in any letter case",
+         "[Hotkeys]\nMenu Up=UP\nMenu Down=down\nMenu Left=Left\nMenu Right=RIGHT\nMenu Select=enter\n"
+         "Menu Back=BACKSPACE\n",
+         vk::Up, vk::Down, vk::Left, vk::Right, vk::Enter, vk::Backspace, vk::Num2},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.name);
+        TrainerSession s;
+        s.Start(l.settings);
+        s.OpenMenu();
+        s.Tap(l.other);
+        EXPECT_EQ(s.Counter(), "1 of 10");
+        s.Tap(l.down);
+        EXPECT_EQ(s.Counter(), "2 of 10");
+        s.Taps(l.up, 2);
+        EXPECT_EQ(s.CurrentRow(), "Menu Settings") << "wrapped to the last row";
+        s.Tap(l.select);
+        EXPECT_EQ(s.SubtitleShown(), "Settings");
+        s.Taps(l.down, 2);
+        EXPECT_EQ(s.CurrentRow(), "Menu Position X");
+        const auto shown = [&](const char* value) {
+            const auto texts = s.hud.Texts();
+            return std::any_of(texts.begin(), texts.end(), [&](const sim::DrawnText& t) { return t.text == value; });
+        };
+        s.Tap(l.right);
+        EXPECT_TRUE(shown("[ 0.04 ]"));
+        s.Taps(l.left, 2);
+        EXPECT_TRUE(shown("[ 0.02 ]"));
+        s.Tap(l.back);
+        EXPECT_EQ(s.SubtitleShown(), "By Quennick");
+        EXPECT_EQ(s.CurrentRow(), "Menu Settings");
+        s.Tap(l.back);
+        EXPECT_FALSE(s.MenuShown());
+    }
+}
+
 TEST_F(Menu, EditedOpenKeyWorksFromTheNextFrame) {
     Start();
     game.Write("Dustveil.ini", "[Hotkeys]\nOpen/Close Trainer=0x71\n");

@@ -61,11 +61,6 @@ struct TeleportSession : TrainerSession {
         for (const auto& e : world.screen) out.push_back(e.what);
         return out;
     }
-    std::vector<std::string> NotificationTexts() const {
-        std::vector<std::string> out;
-        for (const auto& n : hud.Notifications()) out.push_back(n.text);
-        return out;
-    }
     std::size_t WaitsOf(std::uint32_t ms) const {
         return static_cast<std::size_t>(std::count(host.Waits().begin(), host.Waits().end(), ms));
     }
@@ -171,7 +166,7 @@ TEST(Teleport, WithoutAWaypointOnlyTheRowAndTheHotkeySayWhy) {
             t.Tap(kF12);
         }
         t.host.RunFrames(10);
-        EXPECT_EQ(t.NotificationTexts(), c.notifications);
+        EXPECT_EQ(t.FeatureNotifications(), c.notifications);
         EXPECT_TRUE(t.host.CallsTo(kSetEntityCoords).empty());
         EXPECT_TRUE(t.world.screen.empty());
     }
@@ -198,7 +193,7 @@ TEST(Teleport, AutomaticTeleportRepeatsWhileTheGameKeepsTheWaypoint) {
         } else {
             EXPECT_EQ(teleports, 1u);
         }
-        EXPECT_TRUE(t.hud.Notifications().empty());
+        EXPECT_TRUE(t.FeatureNotifications().empty());
     }
 }
 
@@ -416,12 +411,12 @@ TEST(NoClip, FlightFollowsTheCamera) {
 TEST_F(NoClipTest, FlightHidesThePedKeepsTheMenuClosedAndShowsItsHelp) {
     Start();
     Fly();
-    EXPECT_EQ(NotificationTexts(), std::vector<std::string>{kHelp});
+    EXPECT_EQ(FeatureNotifications(), std::vector<std::string>{kHelp});
     EXPECT_EQ(PlayerPed().attributes["visible"], 0.0);
     OpenMenu();
     EXPECT_FALSE(MenuShown()) << "the next flying frame closes it again";
     Tap(kF10);
-    EXPECT_EQ(NotificationTexts(), (std::vector<std::string>{kHelp, kHelp})) << "switching on again repeats the help";
+    EXPECT_EQ(FeatureNotifications(), (std::vector<std::string>{kHelp, kHelp})) << "switching on again repeats the help";
 }
 
 TEST_F(NoClipTest, RowStartsTheFlight) {
@@ -429,7 +424,7 @@ TEST_F(NoClipTest, RowStartsTheFlight) {
     OpenTeleportOptions();
     Choose(NoClipRow);
     host.RunFrames(1);
-    EXPECT_EQ(NotificationTexts(), std::vector<std::string>{kHelp});
+    EXPECT_EQ(FeatureNotifications(), std::vector<std::string>{kHelp});
     EXPECT_FALSE(MenuShown());
     hud.PressControl(kMoveForward, 1);
     const sim::Vec3 from = PlayerPed().position;
@@ -449,7 +444,7 @@ TEST_F(NoClipTest, FlightEndsWhenThePedCannotFly) {
     EXPECT_TRUE(host.CallsTo(kSetEntityVisible).empty()) << "shown once, in the frame the flight ended";
     EXPECT_EQ(PlayerPed().attributes["visible"], 1.0);
     Tap(kF10);
-    EXPECT_EQ(NotificationTexts(), std::vector<std::string>{kHelp}) << "no help while mounted";
+    EXPECT_EQ(FeatureNotifications(), std::vector<std::string>{kHelp}) << "no help while mounted";
 }
 
 // However the flight started and however it ends, the ped is visible again.

@@ -13,6 +13,7 @@
 namespace vk {
 constexpr std::uint32_t F2 = 0x71, F3 = 0x72;
 constexpr std::uint32_t Num0 = 96, Num2 = 98, Num4 = 100, Num5 = 101, Num6 = 102, Num8 = 104;
+constexpr std::uint32_t Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Enter = 0x0D, Backspace = 0x08;
 }  // namespace vk
 
 namespace control {
@@ -79,6 +80,14 @@ struct TrainerSession {
         return texts.empty() ? "" : texts.front().text;
     }
     bool MenuShown() const { return !hud.Drawn().empty(); }
+    // What the features said: every notification but the load notice that
+    // each session shows on its second frame.
+    std::vector<std::string> FeatureNotifications() const {
+        std::vector<std::string> out;
+        for (const auto& n : hud.Notifications())
+            if (n.text.rfind("Dustveil ", 0) != 0) out.push_back(n.text);
+        return out;
+    }
     std::vector<std::string> SoundsSince(std::size_t from) const {
         std::vector<std::string> names;
         for (std::size_t i = from; i < hud.Sounds().size(); ++i) names.push_back(hud.Sounds()[i].name);

@@ -11,11 +11,6 @@ constexpr std::uint32_t kF11 = 0x7A;
 struct WorldSession : ::testing::Test, TrainerSession {
     sim::World world{host};
 
-    std::vector<std::string> NotificationTexts() const {
-        std::vector<std::string> out;
-        for (const auto& n : hud.Notifications()) out.push_back(n.text);
-        return out;
-    }
     void OpenWorldOptions() {
         OpenMenu();
         Taps(vk::Num2, 8);
@@ -35,14 +30,14 @@ TEST_F(WorldSession, F11TurnsTheWorldChangesOnAndHourThenMovesTheClock) {
     EXPECT_EQ(world.ClockHours(), 9) << "the switch is off: the row does not step";
 
     Tap(kF11);
-    EXPECT_EQ(NotificationTexts().back(), "~italic~~t8~World Changes Enabled!");
+    EXPECT_EQ(FeatureNotifications().back(), "~italic~~t8~World Changes Enabled!");
     Tap(vk::Num6);
     EXPECT_EQ(world.ClockHours(), 10);
     EXPECT_EQ(world.ClockMinutes(), 41);
     EXPECT_LT(world.ClockSeconds(), 2) << "the second starts again from 0";
 
     Tap(kF11);
-    EXPECT_EQ(NotificationTexts().back(), "~italic~~t8~World Changes Disabled!");
+    EXPECT_EQ(FeatureNotifications().back(), "~italic~~t8~World Changes Disabled!");
 }
 
 TEST(WorldHotkey, ComesFromTheFileThroughTheHotkeyReading) {
@@ -60,7 +55,7 @@ TEST(WorldHotkey, ComesFromTheFileThroughTheHotkeyReading) {
         for (const std::uint32_t key : {kF11, vk::F2}) s.Tap(key);
         s.host.RunFrames(1);
         EXPECT_EQ(w.MsPerGameMinute(), c.key != 0 ? 7000 : 2000);
-        EXPECT_EQ(s.hud.Notifications().size(), c.key != 0 ? 1u : 0u);
+        EXPECT_EQ(s.FeatureNotifications().size(), c.key != 0 ? 1u : 0u);
     }
 }
 

@@ -100,7 +100,7 @@ TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
         const char* args;
         const char* says;
     } cases[] = {
-        {"--run 'press F13'", "unknown key name 'F13'"},
+        {"--run 'press F25'", "unknown key name 'F25'"},
         {"--run 'press'", "takes one key"},
         {"--run 'hold NUM2 soon'", "milliseconds"},
         {"--run 'control 1234'", "0x hash"},
@@ -122,6 +122,23 @@ TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
         EXPECT_EQ(r.output.find("filesystem error"), std::string::npos) << "no raw library text: " << r.output;
     }
+}
+
+// Script steps name keys as the settings file does, so a key set there by
+// name is pressed by the same name.
+TEST(SimCommand, ScriptStepsTakeTheSettingsFilesKeyNames) {
+    TempFolder folder;
+    for (const char* key : {"F24", "num*", "NUM+", "num-", "NUM/", "num.", "Enter", "backspace", "up", "pagedown", "7"}) {
+        const Result r = RunSim(std::string("--frames 0 --run 'press ") + key + "'");
+        EXPECT_EQ(r.exitCode, 0) << key << ": " << r.output;
+    }
+    std::filesystem::create_directory("game");
+    std::ofstream("game/Dustveil.ini") << "[Hotkeys]\nMenu Down=num*\n";
+    ASSERT_EQ(RunSim("--settings game --trace t.txt --run 'press F3; wait 1; press NUM*; press num2'").exitCode, 0);
+    const std::string trace = ReadFile("t.txt");
+    std::size_t moves = 0;
+    for (auto at = trace.find("\"NAV_DOWN\""); at != std::string::npos; at = trace.find("\"NAV_DOWN\"", at + 1)) ++moves;
+    EXPECT_EQ(moves, 1u) << "NUM* moves down; the keypad's 2 no longer does";
 }
 
 // What a run leaves behind and what it says about the frames it ran.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "host/key_names.h"
 #include "sim_host.h"
 
 namespace {
@@ -98,6 +102,42 @@ TEST_F(KeyTable, HotkeyZeroIsNoKey) {
     Up();
     EXPECT_TRUE(HotkeyJustReleased(kKey));
     EXPECT_FALSE(HotkeyJustReleased(kKey)) << "hotkeys consume the release";
+}
+
+// The names the settings file and the simulator's scripts share.
+TEST(KeyNames, RunsOfKeysFollowWindowsCodes) {
+    for (std::uint32_t n = 1; n <= 24; ++n)
+        EXPECT_EQ(KeyCodeOfName("F" + std::to_string(n)), 0x70 + n - 1) << "F" << n;
+    for (char d = '0'; d <= '9'; ++d)
+        EXPECT_EQ(KeyCodeOfName(std::string("NUM") + d), 0x60u + static_cast<std::uint32_t>(d - '0')) << d;
+    for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(KeyCodeOfName(std::string(1, c)), static_cast<std::uint32_t>(c)) << c;
+}
+
+TEST(KeyNames, SingleKeysInAnyLetterCase) {
+    const struct {
+        const char* name;
+        std::uint32_t code;
+    } cases[] = {
+        {"NUM*", 0x6A}, {"NUM+", 0x6B}, {"NUM-", 0x6D}, {"NUM.", 0x6E}, {"NUM/", 0x6F},
+        {"PAGEUP", 0x21}, {"pagedown", 0x22}, {"Left", 0x25}, {"up", 0x26}, {"RIGHT", 0x27}, {"down", 0x28},
+        {"Enter", 0x0D}, {"BackSpace", 0x08}, {"f12", 0x7B}, {"x", 0x58},
+        {"", 0}, {"F25", 0}, {"F0", 0}, {"NUM", 0}, {"NUM*5", 0}, {"0", 0}, {"ENTER ", 0}, {"AB", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeyCodeOfName(c.name), c.code) << '"' << c.name << '"';
+}
+
+TEST(KeyNames, EachNameAndCodeOnceAndEveryCodeAKey) {
+    std::set<std::string> names;
+    std::set<std::uint32_t> codes;
+    for (const KeyName& key : kKeyNames) {
+        EXPECT_TRUE(names.insert(key.name).second) << key.name;
+        EXPECT_TRUE(codes.insert(key.code).second) << key.name;
+        EXPECT_GE(key.code, 1u) << key.name;
+        EXPECT_LT(key.code, kKeyCount) << key.name;
+        EXPECT_STREQ(KeyNameOfCode(key.code), key.name);
+    }
+    EXPECT_EQ(KeyNameOfCode(0x2D), nullptr) << "Insert has a code but no name";
+    EXPECT_EQ(KeyNameOfCode(0), nullptr);
 }
 
 }  // namespace

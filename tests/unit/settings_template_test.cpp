@@ -60,8 +60,11 @@ TEST_F(SettingsTemplateTest, EveryKeyIsCommentedWithWhatItDoesAndTheValuesItTake
         EXPECT_NE(comment.find(s.help), std::string::npos) << s.key << ": " << comment;
     }
     EXPECT_NE(text.find("; Dustveil 9.8.7 settings"), std::string::npos);
-    // Hotkeys are explained with their key names; the statistics switches as file-only.
+    // Hotkeys are explained with their names and codes and a layout without a
+    // keypad; the statistics switches as file-only.
     EXPECT_NE(text.find("F1 to F12: 112 to 123"), std::string::npos);
+    EXPECT_NE(text.find("Names, in any letter case: F1 to F24, NUM0 to NUM9"), std::string::npos);
+    EXPECT_NE(text.find("Menu Up=UP, Menu Down=DOWN"), std::string::npos);
     EXPECT_NE(text.find("\"Save Player Stats\" is\n; True, which can only be set here"), std::string::npos);
     EXPECT_NE(text.find("\"Save Horse Stats\" is\n; True, which can only be set here"), std::string::npos);
 }

@@ -79,13 +79,19 @@ TEST(IniValues, StringIsCutTo254Characters) {
     EXPECT_EQ(std::string(IniReader(SettingsPath).ReadString("S", "K", "").text), std::string(254, 'x'));
 }
 
-TEST(Hotkeys, TextReadAsAnIntegerLiteral) {
+TEST(Hotkeys, TextIsAKeyNameOrAnIntegerLiteral) {
     const struct {
         const char* text;
         std::uint32_t code;
     } cases[] = {
-        {"113", 113}, {"0x71", 113}, {"0X7B", 123}, {"0171", 121}, {"08", 0},  {"abc", 0},
-        {"", 0},      {"-1", 0},     {"0", 0},      {"254", 254},  {"255", 0}, {"4294967295", 0},
+        // names, in any letter case
+        {"F4", 0x73}, {"f4", 0x73}, {"F24", 0x87}, {"NUM5", 0x65}, {"num*", 0x6A}, {"PageUp", 0x21},
+        {"ENTER", 0x0D}, {"backspace", 0x08}, {"Up", 0x26}, {"z", 0x5A}, {" F4 ", 0x73},
+        // not names: the integer reading, which gives no key for these
+        {"F25", 0}, {"F0", 0}, {"NUM", 0}, {"NUM10", 0}, {"F 4", 0}, {"abc", 0}, {"PAGE UP", 0},
+        // numbers, read as before names were allowed
+        {"115", 115}, {"0x73", 115}, {"113", 113}, {"0x71", 113}, {"0X7B", 123}, {"0171", 121}, {"08", 0},
+        {"8", 8}, {"", 0}, {"-1", 0}, {"0x", 0}, {"0", 0}, {"254", 254}, {"255", 0}, {"4294967295", 0},
         {"4294967409", 0},  // 2^32 + 113 would be F2 in 32 bits
         {"99999999999999999999999", 0}, {" 33", 33}, {"34abc", 34},
     };
@@ -127,7 +133,10 @@ TEST(Layout, KeysAreUniqueAndHotkeysDefaultToTheirKeys) {
         std::uint32_t code;
     } hotkeys[] = {{settings::OpenCloseTrainer, 0x72},    {settings::TeleportToWaypoint, 0x7B},
                    {settings::NoClip, 0x79},              {settings::WorldChanges, 0x7A},
-                   {settings::PlayNearestScenario, 0x21}, {settings::StopNearestScenario, 0x22}};
+                   {settings::PlayNearestScenario, 0x21}, {settings::StopNearestScenario, 0x22},
+                   {settings::MenuUp, 0x68},              {settings::MenuDown, 0x62},
+                   {settings::MenuLeft, 0x64},            {settings::MenuRight, 0x66},
+                   {settings::MenuSelect, 0x65},          {settings::MenuBack, 0x60}};
     for (const auto& h : hotkeys) EXPECT_EQ(HotkeyFromText(h.key.textDefault), h.code) << h.key.key;
 }
 
@@ -142,13 +151,18 @@ TEST(SettingsPoll, RereadsOnlyWhenTheFileChanges) {
     EXPECT_EQ(OpenKey, 113u) << "the section name matches in any letter case";
     EXPECT_FALSE(SettingsFileChanged());
 
-    folder.Write("Dustveil.ini", "[Hotkeys]\nOpen/Close Trainer=abc\n");
+    folder.Write("Dustveil.ini", "[Hotkeys]\nOpen/Close Trainer=abc\nMenu Up=up\nMenu Back=46\n");
     PollSettings();
     EXPECT_EQ(OpenKey, 0u);
+    EXPECT_EQ(NavKeys[NavUp], 0x26u);
+    EXPECT_EQ(NavKeys[NavBack], 46u);
+    EXPECT_EQ(NavKeys[NavDown], 98u) << "a menu key the file leaves out stays on the keypad";
 
     std::filesystem::remove(folder.Path() / "Dustveil.ini");
     PollSettings();
     EXPECT_EQ(OpenKey, 114u) << "a removed file gives the default again";
+    EXPECT_EQ(NavKeys[NavUp], 104u);
+    EXPECT_EQ(NavKeys[NavBack], 96u);
 }
 
 }  // namespace

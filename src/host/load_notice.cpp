@@ -1,0 +1,95 @@
+#include "host/load_notice.h"
+
+#include <cstdio>
+
+#include "host/composition.h"
+#include "host/key_names.h"
+#include "menu/text.h"
+
+bool HideLoadNotice = false;
+
+namespace {
+
+constexpr const char* kGamepadWayIn = "Gamepad: hold RB (R1), press d-pad down";
+
+enum class Notice { Waiting, Due, Done };
+Notice State = Notice::Waiting;
+
+// Calls f(binding, position) for every hotkey binding of the areas, in order.
+template <typename F>
+void EachHotkey(std::span<const FeatureArea* const> areas, F f) {
+    int position = 0;
+    for (const FeatureArea* area : areas)
+        for (const Bindings list : {area->loaded, area->polled})
+            for (const Binding* b : list)
+                if (b->setting().kind == SettingKind::Hotkey) f(*b, position++);
+}
+
+struct KeyText {
+    char text[16];
+};
+KeyText NameOf(std::uint32_t code) {
+    KeyText name{};
+    if (const char* known = KeyNameOfCode(code)) std::snprintf(name.text, sizeof name.text, "%s", known);
+    else std::snprintf(name.text, sizeof name.text, "key %u", code);
+    return name;
+}
+
+}  // namespace
+
+const char* LoadNoticeText(std::span<const FeatureArea* const> areas, char* buffer, std::size_t size) {
+    const Binding* open = nullptr;
+    EachHotkey(areas, [&](const Binding& b, int) {
+        if (&b.setting() == &settings::OpenCloseTrainer) open = &b;
+    });
+    const std::uint32_t openKey = open != nullptr ? *open->hotkeyVariable() : 0;
+    if (openKey == 0) {
+        std::snprintf(buffer, size, "Dustveil %s loaded, but no key opens the menu: see %s in Dustveil.ini. %s",
+                      DUSTVEIL_VERSION, settings::OpenCloseTrainer.key, kGamepadWayIn);
+        return buffer;
+    }
+    const KeyText openName = NameOf(openKey);
+    // Two hotkeys on one key: the first to look takes the release from the
+    // other, so an open key shared with a hotkey of the frame's features never
+    // opens the menu. A pair with the open key is named before any other.
+    const Binding* partner = nullptr;
+    EachHotkey(areas, [&](const Binding& b, int) {
+        if (partner == nullptr && &b != open && *b.hotkeyVariable() == openKey) partner = &b;
+    });
+    if (partner != nullptr) {
+        std::snprintf(buffer, size, "Dustveil %s loaded, but %s and %s share %s: change one in Dustveil.ini. %s",
+                      DUSTVEIL_VERSION, open->setting().key, partner->setting().key, openName.text, kGamepadWayIn);
+        return buffer;
+    }
+    const Binding* first = nullptr;
+    const Binding* second = nullptr;
+    EachHotkey(areas, [&](const Binding& a, int i) {
+        EachHotkey(areas, [&](const Binding& b, int j) {
+            const std::uint32_t code = *a.hotkeyVariable();
+            if (first == nullptr && j > i && code != 0 && code == *b.hotkeyVariable()) {
+                first = &a;
+                second = &b;
+            }
+        });
+    });
+    if (first == nullptr)
+        std::snprintf(buffer, size, "Dustveil %s loaded: %s opens the menu", DUSTVEIL_VERSION, openName.text);
+    else
+        std::snprintf(buffer, size,
+                      "Dustveil %s loaded: %s opens the menu, but %s and %s share %s: change one in Dustveil.ini. %s",
+                      DUSTVEIL_VERSION, openName.text, first->setting().key, second->setting().key,
+                      NameOf(*first->hotkeyVariable()).text, kGamepadWayIn);
+    return buffer;
+}
+
+void ArmLoadNotice() {
+    if (State == Notice::Waiting) State = Notice::Due;
+}
+
+void LoadNoticeTick() {
+    if (State != Notice::Due) return;
+    State = Notice::Done;
+    if (HideLoadNotice) return;
+    static char text[256];
+    Notify(LoadNoticeText(FeatureAreas(), text, sizeof text));
+}
