@@ -22,6 +22,7 @@
 #include "flat_host.h"
 #include "host/composition.h"
 #include "host/main_loop.h"
+#include "menu/search.h"
 #include "menu/drawing.h"
 #include "menu/menu_state.h"
 #include "menu/pages.h"
@@ -99,6 +100,7 @@ void SpawnedVehiclesExist(int count) {
 
 void Reset() {
     CurrentSubmenu = Closed;
+    ClearFilter();
     SpawnedVehicles.handles.clear();
     LastSpawnedVehicle = 0;
     ModelCategoryChoice = 0;
@@ -119,6 +121,12 @@ void RereadEverything() {
 void OpenOn(SubmenuId page, std::uint32_t row = 1) {
     CurrentSubmenu = page;
     CurrentOption = row;
+}
+
+void FilterScenarios(const char* text) {
+    std::snprintf(MenuFilter, sizeof MenuFilter, "%s", text);
+    FilterPage = Scenarios;
+    FilterGeneration += 1;
 }
 
 // Each scenario prepares the trainer in a fresh game folder and names the work
@@ -142,6 +150,8 @@ const Scenario kScenarios[] = {
     {"MenuOpenScenariosTop", false, [] { OpenOn(Scenarios); }, Frame},
     {"MenuOpenScenariosMiddle", false, [] { OpenOn(Scenarios, 596); }, Frame},
     {"MenuOpenScenariosBottom", false, [] { OpenOn(Scenarios, 1191); }, Frame},
+    // A search on it: the matches are worked out once, not every frame.
+    {"MenuOpenScenariosFiltered", false, [] { OpenOn(Scenarios, 6); FilterScenarios("SMOKE"); }, Frame},
     {"MenuOpenSpawnHorses", false, [] { OpenOn(SpawnHorses); }, Frame},
     {"MenuOpenWorldOptions", false, [] { OpenOn(WorldOptions); }, Frame},
     {"MenuOpenScreenFXLastRow", false, [] { OpenOn(ScreenFX); CurrentOption = 147; }, Frame},

@@ -7,6 +7,14 @@
 #include <cstdint>
 
 #include "menu/rows.h"
+#include "menu/search.h"
+
+// The game's own name of an entry, which a search matches besides its label.
+template <typename Entry>
+const char* GameNameOf(const Entry& entry) {
+    if constexpr (requires { entry.model; }) return entry.model;
+    else return entry.name;
+}
 
 template <typename Entry, std::size_t TableSize, std::size_t CategoryCount, typename InCategory, typename EntryRow>
 void CategoryListRows(const char* listLabel, const std::array<const char*, CategoryCount>& categories,
@@ -16,6 +24,9 @@ void CategoryListRows(const char* listLabel, const std::array<const char*, Categ
     // The choice is a program-wide variable: keep it a valid position whatever wrote it.
     choice = std::clamp(choice, 0, kHighest);
     ListOption(listLabel, categories[static_cast<std::size_t>(choice)], &choice, kHighest, [] {});
-    for (const Entry& entry : table)
-        if (inCategory(entry, choice)) entryRow(entry);
+    for (const Entry& entry : table) {
+        if (!inCategory(entry, choice) || !FilterShows(entry.label, GameNameOf(entry))) continue;
+        NoteCatalogueRow();
+        entryRow(entry);
+    }
 }

@@ -7,6 +7,7 @@
 #include "host/natives/pad.h"
 #include "menu/page_table.h"
 #include "menu/pages.h"
+#include "menu/search.h"
 #include "menu/text.h"
 #include "settings/layout.h"
 
@@ -31,6 +32,7 @@ std::uint32_t NavKeys[NavInputCount] = {
     DefaultHotkey(settings::MenuRight),
     DefaultHotkey(settings::MenuBack),
     DefaultHotkey(settings::MenuSelect),
+    DefaultHotkey(settings::MenuSearch),
 };
 std::int32_t HeldDirection = 0;
 std::uint64_t RepeatAt = 0;
@@ -48,6 +50,7 @@ constexpr Hash kNavControl[NavInputCount] = {
     0xDEB34313,  // right: d-pad right
     0x5B48F938,  // back: B (circle)
     0xC7B5340A,  // select: A (cross)
+    0,           // search: none, and never asked for
 };
 
 constexpr Hash kSuppressedControls[] = {
@@ -185,6 +188,7 @@ void MenuNavigation() {
     OptionCount = RowCounter;
     RowCounter = 0;
     LastMove = 0;
+    LandOnFirstMatch();
     if (IsPauseMenuActive()) CloseMenu();
     SuppressGameControls();
     // A page with no rows (an empty category) has nowhere to move: the cursor
@@ -200,8 +204,17 @@ void MenuNavigation() {
         else WrapToFirst();
     }
     if (NavJustPressed(NavBack)) {
-        if (CurrentSubmenu == MainMenu) CloseMenu(); else GoBack();
+        // A filtered page is first shown whole again.
+        if (FilterActive()) {
+            ClearFilter();
+            PlayMenuSound("BACK");
+        } else if (CurrentSubmenu == MainMenu) {
+            CloseMenu();
+        } else {
+            GoBack();
+        }
     }
+    if (HotkeyJustReleased(NavKeys[NavSearch]) && SearchablePage(CurrentSubmenu)) StartSearch();
     if (OpenKeyPressed()) CloseMenu();
 }
 
@@ -216,4 +229,6 @@ void MenuTick() {
         PendingSubmenu = Closed;
     }
     MenuNavigation();
+    // A filter belongs to its page: leaving it (or closing the menu) drops it.
+    if (FilterPage != Closed && FilterPage != CurrentSubmenu) ClearFilter();
 }

@@ -36,7 +36,18 @@ enum SubmenuId : std::int32_t {
     SubmenuCount
 };
 
-enum NavInput : std::int32_t { NavNone = 0, NavUp = 1, NavDown, NavLeft, NavRight, NavBack, NavSelect, NavInputCount };
+// NavSearch is a keyboard key alone: no gamepad button is free for it.
+enum NavInput : std::int32_t {
+    NavNone = 0,
+    NavUp = 1,
+    NavDown,
+    NavLeft,
+    NavRight,
+    NavBack,
+    NavSelect,
+    NavSearch,
+    NavInputCount
+};
 
 inline constexpr std::uint32_t kStackSize = 100;  // levels 1 to 99
 inline constexpr std::uint64_t kRepeatDelayMs = 630;

@@ -29,6 +29,7 @@ inline constexpr Binding MenuLeftBinding{settings::MenuLeft, NavKeys[NavLeft]};
 inline constexpr Binding MenuRightBinding{settings::MenuRight, NavKeys[NavRight]};
 inline constexpr Binding MenuSelectBinding{settings::MenuSelect, NavKeys[NavSelect]};
 inline constexpr Binding MenuBackBinding{settings::MenuBack, NavKeys[NavBack]};
+inline constexpr Binding MenuSearchBinding{settings::MenuSearch, NavKeys[NavSearch]};
 void ReadMenuKeys();
 
 inline constexpr PageEntry MenuPages[] = {
@@ -39,5 +40,6 @@ inline constexpr PageEntry MenuPages[] = {
 };
 inline constexpr const Binding* MenuLoaded[] = {&MenuPositionXBinding, &MenuPositionYBinding};
 inline constexpr const Binding* MenuPolled[] = {&OpenKeyBinding,     &MenuUpBinding,     &MenuDownBinding, &MenuLeftBinding,
-                                                &MenuRightBinding, &MenuSelectBinding, &MenuBackBinding};
+                                                &MenuRightBinding, &MenuSelectBinding, &MenuBackBinding,
+                                                &MenuSearchBinding};
 inline constexpr FeatureArea MenuArea{"menu", MenuPages, MenuLoaded, MenuPolled};

@@ -13,6 +13,7 @@
 #include "host/transition.h"
 #include "host/host_api.h"
 #include "menu/drawing.h"
+#include "menu/search.h"
 #include "menu/text.h"
 
 namespace {
@@ -103,6 +104,13 @@ void Subtitle(const char* text) {
     SetTextCentred(true);
     SetTextScale(0.0f, kSubtitleScale);
     SetTextColour(SubtitleTextColour);
+    if (FilterActive()) {
+        // Formed on the stack each frame: the filter shows beside the page's name.
+        char filtered[128];
+        std::snprintf(filtered, sizeof filtered, "%s : %s", text, MenuFilter);
+        DrawText(filtered, PosX + kCentreX, PosY + kSubtitleTextY);
+        return;
+    }
     DrawText(text, PosX + kCentreX, PosY + kSubtitleTextY);
 }
 

@@ -124,6 +124,7 @@ inline constexpr Setting MenuLeft = HotkeySetting(section::Hotkeys, "Menu Left",
 inline constexpr Setting MenuRight = HotkeySetting(section::Hotkeys, "Menu Right", "102", "Raises a value or changes a choice. 102 = keypad 6.");
 inline constexpr Setting MenuSelect = HotkeySetting(section::Hotkeys, "Menu Select", "101", "Selects the current row. 101 = keypad 5.");
 inline constexpr Setting MenuBack = HotkeySetting(section::Hotkeys, "Menu Back", "96", "Goes back a page; on the main page closes the menu. 96 = keypad 0.");
+inline constexpr Setting MenuSearch = HotkeySetting(section::Hotkeys, "Menu Search", "106", "On a long list, shows only the rows holding a typed text. 106 = keypad *.");
 
 // Menu position, in screen units (0 to 1).
 inline constexpr Setting MenuPositionX = FloatSetting(section::MenuPosition, "Position X", 0.03f, "Menu offset from the left, 0 to 1.");

@@ -15,6 +15,7 @@
 #include "menu/menu_state.h"
 #include "menu/pages.h"
 #include "menu/rows.h"
+#include "menu/search.h"
 #include "menu/text.h"
 #include "menu_reset.h"
 #include "settings/binding.h"
@@ -523,6 +524,27 @@ TEST_F(Rows, TextReachesTheGameInItsFontWrapper) {
     EXPECT_EQ(texts[0].raw, "<FONT FACE='$title' COLOR='#%04X'>Hello</FONT>");
     EXPECT_EQ(texts[1].text, "[ -5 ]");
     EXPECT_EQ(texts[2].text, "[ 0.50 ]");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Search, HoldsTextAnyLetterCase) {
+    const struct {
+        const char* text;
+        const char* part;
+        bool holds;
+    } cases[] = {
+        {"WORLD_HUMAN_SMOKE", "smoke", true}, {"world_human_smoke", "SMOKE", true}, {"Smoke", "smoke", true},
+        {"SMOK", "SMOKE", false},             {"S_M_O_K_E", "SMOKE", false},        {"anything", "", true},
+        {"", "", true},                       {"", "a", false},                     {nullptr, "a", false},
+        {"A_C_Horse_Arabian", "horse_ara", true}, {"ab", "abc", false},             {"aab", "ab", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text ? c.text : "(null)") + " / " + c.part);
+        EXPECT_EQ(HoldsText(c.text, c.part), c.holds);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "host/natives/task.h"
 #include "host/natives/weapon.h"
 #include "menu/rows.h"
+#include "menu/search.h"
 #include "menu/text.h"
 
 std::uint32_t PlayNearestScenarioKey = 0;
@@ -148,9 +149,15 @@ void ScenariosPage() {
     Option("Play Nearest Scenario", &OptionPressed, PlayNearestScenario, kNoTarget);
     Option("Play Scenario From Keyboard", &OptionPressed, PlayScenarioFromKeyboard, kNoTarget);
     BreakOption("");
-    // 1,186 rows: only the ones in the window are made, the rest are counted.
-    ClippedRows(ScenarioList.size(), [](std::size_t i) {
-        if (ChosenOption(ScenarioList[i])) PlayScenario(ScenarioList[i]);
+    // 1,186 rows: only the ones in the window are made, the rest are counted;
+    // a search keeps the positions it shows, worked out once per filter.
+    static FilteredPositions<ScenarioCount> shown;
+    const auto positions =
+        shown.Update([](std::size_t i) { return ScenarioList[i]; }, [](std::size_t i) { return ScenarioList[i]; });
+    if (!positions.empty()) NoteCatalogueRow();
+    ClippedRows(positions.size(), [positions](std::size_t k) {
+        const char* name = ScenarioList[positions[k]];
+        if (ChosenOption(name)) PlayScenario(name);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "host/natives/streaming.h"
 #include "host/natives/task.h"
 #include "menu/rows.h"
+#include "menu/search.h"
 
 SpawnedList SpawnedHorses;
 Ped LastSpawnedHorse = 0;
@@ -93,5 +94,9 @@ void SpawnHorsesPage() {
     char heading[40];
     std::snprintf(heading, sizeof heading, "Horses Spawned : %u", static_cast<unsigned>(SpawnedHorses.Count()));
     BreakOption(heading);
-    for (const HorseEntry& entry : HorseCatalogue) SpawnHorseRow(entry.label, entry.model);
+    for (const HorseEntry& entry : HorseCatalogue) {
+        if (!FilterShows(entry.label, entry.model)) continue;
+        NoteCatalogueRow();
+        SpawnHorseRow(entry.label, entry.model);
+    }
 }

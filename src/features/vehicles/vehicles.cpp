@@ -12,6 +12,7 @@
 #include "host/natives/streaming.h"
 #include "host/natives/vehicle.h"
 #include "menu/rows.h"
+#include "menu/search.h"
 
 Vehicle LastSpawnedVehicle = 0;
 SpawnedList SpawnedVehicles;
@@ -97,6 +98,9 @@ void VehicleOptionsPage() {
     char heading[48];
     std::snprintf(heading, sizeof heading, "Vehicles Spawned : %u", static_cast<unsigned>(SpawnedVehicles.Count()));
     BreakOption(heading);
-    for (const char* name : VehicleCatalogue)
+    for (const char* name : VehicleCatalogue) {
+        if (!FilterShows(name, name)) continue;
+        NoteCatalogueRow();
         if (ChosenOption(name)) SpawnVehicle(name);
+    }
 }

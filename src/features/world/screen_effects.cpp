@@ -4,6 +4,7 @@
 #include "features/world/world.h"
 #include "host/natives/graphics.h"
 #include "menu/rows.h"
+#include "menu/search.h"
 
 namespace {
 
@@ -20,5 +21,9 @@ void RemoveScreenEffects() { StopAllScreenEffects(); }
 void ScreenFXPage() {
     Subtitle("Screen FX");
     Option("Remove Screen FX", &OptionPressed, RemoveScreenEffects, kNoTarget);
-    for (const char* name : ScreenEffectNames) ScreenEffectRow(name);
+    for (const char* name : ScreenEffectNames) {
+        if (!FilterShows(name, name)) continue;
+        NoteCatalogueRow();
+        ScreenEffectRow(name);
+    }
 }
