@@ -21,7 +21,13 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// What Wine trims around names and values: the C blanks and Ctrl-Z.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n' || c == '\x1a';
+}
+
+// CR, LF and CR LF each end a line, in any mix, as Wine reads them.
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -71,7 +77,7 @@ enum class LineKind { Blank, Section, Key, Other };
 struct Line {
     LineKind kind = LineKind::Other;
     std::size_t begin = 0;       // first byte of the line
-    std::size_t contentEnd = 0;  // end of the text, before "\n" or "\r\n"
+    std::size_t contentEnd = 0;  // end of the text, before its line end
     std::size_t next = 0;        // start of the following line
     std::string_view name;       // section or key name, blanks around it removed
     std::size_t valueBegin = 0;  // key lines: where the trimmed value starts
@@ -84,12 +90,11 @@ std::vector<Line> ParseLines(std::string_view content) {
     while (pos < content.size()) {
         Line line;
         line.begin = pos;
-        std::size_t newline = content.find('\n', pos);
-        if (newline == std::string_view::npos) {
-            line.contentEnd = line.next = content.size();
-        } else {
-            line.contentEnd = (newline > pos && content[newline - 1] == '\r') ? newline - 1 : newline;
-            line.next = newline + 1;
+        std::size_t end = pos;
+        while (end < content.size() && !IsLineEnd(content[end])) ++end;
+        line.contentEnd = line.next = end;
+        if (end < content.size()) {
+            line.next += (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n') ? 2 : 1;
         }
         pos = line.next;
 
@@ -112,9 +117,7 @@ std::vector<Line> ParseLines(std::string_view content) {
             while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
             if (value.empty()) {
                 // Nothing to replace: a new value goes after the spacing the user left.
-                std::size_t end = line.contentEnd;
-                while (end > textOffset && content[end - 1] == '\r') --end;
-                line.valueBegin = line.valueEnd = end;
+                line.valueBegin = line.valueEnd = line.contentEnd;
             } else {
                 line.valueBegin = static_cast<std::size_t>(value.data() - content.data());
                 line.valueEnd = textOffset + text.size();
@@ -170,9 +173,10 @@ std::optional<std::string> LookUp(const char* section, const char* key, const ch
 // The file's own line-ending style, so inserted lines match the rest. A file
 // without any line break yet gets Windows' CRLF, like a new one.
 std::string_view LineEnding(std::string_view content) {
-    std::size_t newline = content.find('\n');
-    if (newline == std::string_view::npos) return "\r\n";
-    return (newline > 0 && content[newline - 1] == '\r') ? "\r\n" : "\n";
+    const std::size_t end = content.find_first_of("\r\n");
+    if (end == std::string_view::npos) return "\r\n";
+    if (content[end] == '\n') return "\n";
+    return content.substr(end + 1, 1) == "\n" ? "\r\n" : "\r";
 }
 
 // Writes beside the target and renames over it, so a crash mid-write leaves
@@ -245,7 +249,7 @@ std::optional<std::string> Edit(const std::string& content, std::string_view sec
     }
 
     std::string result = content;
-    if (!result.empty() && result.back() != '\n') result += eol;
+    if (!result.empty() && !IsLineEnd(result.back())) result += eol;
     result += "[";
     result += Trim(section);
     result += "]";
@@ -339,8 +343,9 @@ std::uint32_t GetPrivateProfileStringA(const char* section, const char* key, con
     if (value) {
         text = std::move(*value);
     } else if (defaultText != nullptr) {
+        // Wine drops the default's trailing spaces, and only those.
         std::string_view fallback(defaultText);
-        while (!fallback.empty() && IsBlank(fallback.back())) fallback.remove_suffix(1);
+        while (!fallback.empty() && fallback.back() == ' ') fallback.remove_suffix(1);
         text = fallback;
     }
     std::size_t count = std::min<std::size_t>(text.size(), size - 1);

@@ -8,8 +8,9 @@
 #include "host/platform.h"
 #else
 // Copies the key's value (matching quotes around it removed) into the buffer,
-// cut to size - 1 characters and terminated; the default when the file, the
-// section or the key is missing. Returns the number of characters copied.
+// cut to size - 1 characters and terminated; the default, less its trailing
+// spaces, when the file, the section or the key is missing. Lines end at CR,
+// LF or CR LF. Returns the number of characters copied.
 // A null section lists the sections' names, a null key the section's keys,
 // each name terminated and the list ending with a second terminator.
 std::uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultText,

@@ -102,7 +102,8 @@ const ReadCase kMissingParts[] = {
     {"SectionNameLonger", "[General2]\nWidth=1\n", "General", "Width", "800", "800"},
     {"KeyNamePrefix", "[General]\nWidt=1\n", "General", "Width", "800", "800"},
     {"NullDefaultIsEmpty", "[General]\n", "General", "Width", nullptr, ""},
-    {"DefaultTrailingBlanksDropped", nullptr, "General", "Width", "abc \t \r", "abc"},
+    {"DefaultTrailingSpacesDropped", nullptr, "General", "Width", "abc  ", "abc"},
+    {"DefaultTrailingTabKept", nullptr, "General", "Width", "abc\t ", "abc\t"},
     {"DefaultLeadingBlanksKept", nullptr, "General", "Width", "  abc", "  abc"},
 };
 INSTANTIATE_TEST_SUITE_P(MissingParts, ProfileRead, ::testing::ValuesIn(kMissingParts), CaseName<ReadCase>);
@@ -157,6 +158,22 @@ const ReadCase kLineKinds[] = {
     {"UnclosedBracketIsNoHeader", "[S]\n[T\nk=1\n", "S", "k", "x", "1"},
 };
 INSTANTIATE_TEST_SUITE_P(LineKinds, ProfileRead, ::testing::ValuesIn(kLineKinds), CaseName<ReadCase>);
+
+// Every mix of CR and LF ends lines, as Wine reads them; blank lines between
+// are nothing.
+const ReadCase kLineEnds[] = {
+    {"CrOnly", "[A]\rk=1\r[S]\rj=0\rk=2\r", "S", "k", "x", "2"},
+    {"CrOnlyNoEndAtLast", "[S]\rk=2", "S", "k", "x", "2"},
+    {"LfCr", "[S]\n\rj=0\n\rk=2\n\r", "S", "k", "x", "2"},
+    {"CrCrLf", "[S]\r\r\nj=0\r\r\nk=2\r\r\n", "S", "k", "x", "2"},
+    {"MixedInOneFile", "[A]\nk=1\r[S]\r\nj=0\n\n\r\rk=2", "S", "k", "x", "2"},
+    {"CrEndsValue", "[S]\rk= a b \rnext=1", "S", "k", "x", "a b"},
+    {"CrBeforeFirstLine", "\r[S]\nk=2\n", "S", "k", "x", "2"},
+    {"ByteOrderMarkThenCr", "\xEF\xBB\xBF\r[S]\rk=2", "S", "k", "x", "2"},
+    {"ByteOrderMarkThenCrIsNoSection", "\xEF\xBB\xBF\rk=2\r[S]\r", "S", "k", "x", "x"},
+    {"OtherBlanksTrimmed", "[\vS\f]\n\x1a k\t=\v 2 \f\x1a\n", "S", "k", "x", "2"},
+};
+INSTANTIATE_TEST_SUITE_P(LineEnds, ProfileRead, ::testing::ValuesIn(kLineEnds), CaseName<ReadCase>);
 
 // ------------------------------------------------------------- buffer limits
 
@@ -391,6 +408,24 @@ const EditCase kRemoveCases[] = {
     {"MissingSectionKeepsFile", "[A]\nx=1\n", "B", nullptr, nullptr, "[A]\nx=1\n", nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Remove, ProfileEdit, ::testing::ValuesIn(kRemoveCases), CaseName<EditCase>);
+
+// Lines ended by CR alone (or by a mix) are lines like any other: a value is
+// replaced where it stands and new lines take the file's first line end.
+const EditCase kLineEndEditCases[] = {
+    {"CrReplaceInPlace", "[S]\rk=1\rx=2\r", "S", "k", "22", "[S]\rk=22\rx=2\r", "22"},
+    {"CrReplaceInLaterSection", "[A]\ry=1\r\r[S]\rk=1", "S", "k", "3", "[A]\ry=1\r\r[S]\rk=3", "3"},
+    {"CrAddKey", "[A]\rx=1\r\r[B]\r", "A", "z", "3", "[A]\rx=1\rz=3\r\r[B]\r", "3"},
+    {"CrAddKeyAfterLastLineWithoutEnd", "[A]\rx=1", "A", "z", "3", "[A]\rx=1\rz=3\r", "3"},
+    {"CrAddSection", "[A]\rx=1\r", "B", "y", "2", "[A]\rx=1\r[B]\ry=2\r", "2"},
+    {"CrAddSectionAfterLastLineWithoutEnd", "[A]\rx=1", "B", "y", "2", "[A]\rx=1\r[B]\ry=2\r", "2"},
+    {"CrRemoveKey", "[A]\rx=1\ry=2\r", "A", "y", nullptr, "[A]\rx=1\r", nullptr},
+    {"CrRemoveSection", "[A]\rx=1\r[B]\ry=2\r", "A", nullptr, nullptr, "[B]\ry=2\r", nullptr},
+    {"LfCrAddKey", "[A]\n\rx=1\n\r", "A", "z", "3", "[A]\n\rx=1\nz=3\n\r", "3"},
+    {"CrCrLfAddKey", "[A]\r\r\nx=1\r\r\n", "A", "z", "3", "[A]\r\r\nx=1\rz=3\r\r\n", "3"},
+    {"MixedReplaceKeepsEveryEnd", "[A]\nx=1\r\ny=2\rz=3\n\r", "A", "y", "20", "[A]\nx=1\r\ny=20\rz=3\n\r",
+     "20"},
+};
+INSTANTIATE_TEST_SUITE_P(LineEnds, ProfileEdit, ::testing::ValuesIn(kLineEndEditCases), CaseName<EditCase>);
 
 TEST_F(ProfileTest, RemovingFromMissingFileCreatesNothing) {
     struct RemoveCase {
