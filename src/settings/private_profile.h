@@ -1,7 +1,9 @@
 #pragma once
 // Where Windows' private-profile functions do not exist, our own INI reader and
 // writer stand in for them under the same names and contracts, so that the
-// settings code is the same on every platform.
+// settings code is the same on every platform. A file is parsed once per
+// change (of its size, times or inode, or of its bytes while those are too
+// fresh to tell) and read from memory until the next.
 #include <cstdint>
 
 #ifdef _WIN32

@@ -4,6 +4,7 @@
 
 #include "temp_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -489,6 +490,80 @@ TEST_F(ProfileTest, WrittenSettingsReadBack) {
     EXPECT_EQ(GetPrivateProfileIntA("General", "Width", 0, kPath), 1280u);
     EXPECT_EQ(GetPrivateProfileIntA("General", "Speed", 0, kPath), static_cast<std::uint32_t>(-3));
     EXPECT_EQ(GetPrivateProfileIntA("Keys", "Toggle", 0, kPath), 0x73u);
+}
+
+// ------------------------------------------------------ changes between reads
+
+// Reads come from memory until the file changes; every way of changing it,
+// however quickly and whatever its size, is seen by the next read.
+TEST_F(ProfileTest, EveryChangeToTheFileIsSeenByTheNextRead) {
+    struct ChangeCase {
+        const char* name;
+        void (*change)(const std::string& text);
+    };
+    const ChangeCase cases[] = {
+        {"rewritten in place", [](const std::string& text) { WriteText(kFile, text); }},
+        {"rewritten in place, modification time put back",
+         [](const std::string& text) {
+             struct stat before {};
+             ASSERT_EQ(::stat(kFile, &before), 0);
+             WriteText(kFile, text);
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, kFile, times, 0), 0);
+         }},
+        {"replaced by a rename",
+         [](const std::string& text) {
+             WriteText("other.ini", text);
+             fs::rename("other.ini", kFile);
+         }},
+        {"removed and made again",
+         [](const std::string& text) {
+             fs::remove(kFile);
+             WriteText(kFile, text);
+         }},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText(kFile, "[S]\nk=0\n");
+        ASSERT_EQ(GetString("S", "k", "d"), "0");
+        // The same size every time, one change right after the other.
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            c.change(std::string("[S]\nk=") + digit + "\n");
+            EXPECT_EQ(GetString("S", "k", "d"), std::string(1, digit));
+        }
+    }
+}
+
+TEST_F(ProfileTest, SamePathInAnotherFolderIsAnotherFile) {
+    for (const char* name : {"a", "b"}) {
+        fs::create_directory(name);
+        WriteText(std::string(name) + "/" + kFile, std::string("[S]\nk=") + name + "\n");
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const char* name : {"a", "b"}) {
+            fs::current_path(name);
+            EXPECT_EQ(GetString("S", "k", "d"), name);
+            EXPECT_NE(WritePrivateProfileStringA("S", "j", name, kPath), 0);
+            fs::current_path("..");
+        }
+    }
+    EXPECT_EQ(ReadText("a/Dustveil.ini"), "[S]\nk=a\nj=a\n");
+    EXPECT_EQ(ReadText("b/Dustveil.ini"), "[S]\nk=b\nj=b\n");
+}
+
+TEST_F(ProfileTest, WritesAndReadsOfTwoFilesInTurnKeepApart) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string value = std::to_string(i);
+        ASSERT_NE(WritePrivateProfileStringA("S", "first", value.c_str(), ".\\one.ini"), 0);
+        ASSERT_NE(WritePrivateProfileStringA("S", "second", value.c_str(), ".\\two.ini"), 0);
+        char buffer[16];
+        EXPECT_EQ(GetPrivateProfileStringA("S", "first", "d", buffer, sizeof buffer, ".\\one.ini"), 1u);
+        EXPECT_EQ(buffer, value);
+        EXPECT_EQ(GetPrivateProfileStringA("S", "first", "d", buffer, sizeof buffer, ".\\two.ini"), 1u);
+        EXPECT_STREQ(buffer, "d");
+    }
+    EXPECT_EQ(ReadText("one.ini"), "[S]\r\nfirst=2\r\n");
+    EXPECT_EQ(ReadText("two.ini"), "[S]\r\nsecond=2\r\n");
 }
 
 }  // namespace
