@@ -5,7 +5,9 @@
 
 #include "settings/private_profile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -295,7 +297,8 @@ FileState Refresh(Cache& cache, const char* path, std::string& native, struct st
     if (samePath && cache.Trusted(StampOf(info))) return FileState::Read;
 
     const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !ReadAll(fd, static_cast<std::size_t>(info.st_size), cache.scratch)) {
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !ReadAll(fd, static_cast<std::size_t>(info.st_size), cache.scratch)) {
         if (fd >= 0) ::close(fd);
         cache.path.clear();
         return FileState::Failed;
@@ -433,6 +436,83 @@ std::optional<std::string> Edit(const Parsed& file, std::string_view section, co
     return result;
 }
 
+// The file a path names once its symbolic links are followed, so that a
+// linked settings file is written where it lives. A dangling link names the
+// file to create.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) break;
+        target.resize(static_cast<std::size_t>(n));
+        if (target.front() != '/') {
+            const std::size_t slash = path.rfind('/');
+            if (slash != std::string::npos) target = path.substr(0, slash + 1) + target;
+        }
+        path = std::move(target);
+    }
+    return path;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporary files are named "<file>.tmp.<letters>", made new for each write
+// and locked while written. One whose lock is free was left by a write that
+// never finished (its process is gone, and the lock with it): removed.
+// Folders, links and files of other names are left alone.
+void RemoveLeftovers(const std::string& folder, const std::string& base) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const std::string prefix = base + ".tmp";
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.substr(0, prefix.size()) != prefix) continue;
+        if (name.size() != prefix.size() && name[prefix.size()] != '.') continue;
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// A new temporary file beside the target, created (never an existing file or
+// link followed) and locked; -1 when none can be made.
+int CreateTemp(const std::string& target, std::string& temp) {
+    static std::uint64_t counter = 0;
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::uint64_t seed = static_cast<std::uint64_t>(Now()) ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                             (++counter * 0x9E3779B97F4A7C15ull);
+        temp = target + ".tmp.";
+        for (int i = 0; i < 8; ++i, seed /= 36) temp += kLetters[seed % 36];
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // Another write's clean-up may have taken it between creating and locking.
+        struct stat info {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
@@ -444,21 +524,31 @@ bool WriteAll(int fd, std::string_view data) {
 }
 
 // Writes beside the target and renames over it, so a crash mid-write leaves
-// either the old file or the new one, never a torn one. Gives the stamp of
-// the file written.
+// either the old file or the new one, never a torn one. The folder is synced
+// after the rename so that the new name survives a power cut too. Gives the
+// stamp of the file written.
 std::optional<Stamp> ReplaceFile(const std::string& path, const std::string& content, const struct stat* original) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const std::string target = FollowLinks(path);
+    const std::string folder = FolderOf(target);
+    RemoveLeftovers(folder, BaseName(target));
+    std::string temp;
+    const int fd = CreateTemp(target, temp);
     if (fd < 0) return std::nullopt;
     bool ok = WriteAll(fd, content);
     // Keep the permissions the user gave the settings file.
     if (ok && original != nullptr) ok = ::fchmod(fd, original->st_mode & 07777) == 0;
     ok = ok && ::fsync(fd) == 0;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         ::close(fd);
         return std::nullopt;
+    }
+    // The new file is whole and in place whatever this gives: a folder that
+    // cannot be synced (some file systems refuse) does not undo the write.
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     struct stat info {};
     const bool stamped = ::fstat(fd, &info) == 0;

@@ -23,6 +23,7 @@ std::uint32_t GetPrivateProfileStringA(const char* section, const char* key, con
 std::uint32_t GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* path);
 // Sets the key's value, creating the file, the section and the key as needed and
 // replacing an existing value in place; the rest of the file is kept as written.
-// The new file replaces the old one whole. Returns nonzero on success.
+// The new file replaces the old one whole (a symbolic link's target, for a
+// link). Returns nonzero on success.
 int WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* path);
 #endif

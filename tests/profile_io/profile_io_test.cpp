@@ -1,11 +1,13 @@
 // What our settings-file functions ask of the file system: which files they
-// open, and when. The linker routes their calls through the wrappers below
-// (-Wl,--wrap), which watch them and move their clock.
+// open, in what order they sync and rename, and what they leave when a step
+// fails. The linker routes their calls through the wrappers below
+// (-Wl,--wrap), which watch them, fail them on demand and move their clock.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <ctime>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "settings/private_profile.h"
 #include "temp_folder.h"
@@ -24,14 +27,54 @@ namespace fs = std::filesystem;
 constexpr const char* kPath = ".\\Dustveil.ini";
 constexpr const char* kFile = "Dustveil.ini";
 
+// One observed call: what it was and the file it acted on.
+struct Event {
+    std::string what;  // "fsync file", "fsync folder", "rename"
+    ino_t inode = 0;   // fsync: the synced file's inode
+    std::string from, to;
+};
+
+std::vector<Event> Events;
 int OpensOfSettings = 0;
 std::int64_t ClockShift = 0;  // nanoseconds added to the wall clock
+// The next call of the named kind fails with this errno (0: none does).
+std::string FailNext;
+int FailErrno = 0;
+
+bool Failing(const char* what) {
+    if (FailNext != what) return false;
+    FailNext.clear();
+    errno = FailErrno;
+    return true;
+}
 
 }  // namespace
 
 extern "C" {
+int __real_fsync(int fd);
+int __real_rename(const char* from, const char* to);
+ssize_t __real_write(int fd, const void* data, size_t size);
 int __real_open(const char* path, int flags, ...);
 int __real_clock_gettime(clockid_t clock, timespec* time);
+
+int __wrap_fsync(int fd) {
+    if (Failing("fsync")) return -1;
+    struct stat info {};
+    ::fstat(fd, &info);
+    Events.push_back({S_ISDIR(info.st_mode) ? "fsync folder" : "fsync file", info.st_ino, "", ""});
+    return __real_fsync(fd);
+}
+
+int __wrap_rename(const char* from, const char* to) {
+    if (Failing("rename")) return -1;
+    Events.push_back({"rename", 0, from, to});
+    return __real_rename(from, to);
+}
+
+ssize_t __wrap_write(int fd, const void* data, size_t size) {
+    if (Failing("write")) return -1;
+    return __real_write(fd, data, size);
+}
 
 int __wrap_open(const char* path, int flags, ...) {
     mode_t mode = 0;
@@ -63,8 +106,10 @@ protected:
     TempFolder folder_;
 
     void SetUp() override {
+        Events.clear();
         OpensOfSettings = 0;
         ClockShift = 0;
+        FailNext.clear();
     }
     void TearDown() override { ClockShift = 0; }
 
@@ -90,6 +135,49 @@ protected:
     // Seconds later, as far as the functions can tell.
     static void Later(int seconds) { ClockShift += std::int64_t{seconds} * 1000000000; }
 };
+
+TEST_F(ProfileIo, TheFileIsSyncedThenRenamedThenItsFolderSynced) {
+    fs::create_directory("kept");
+    WriteText("kept/real.ini", "[S]\nk=1\n");
+    fs::create_symlink("kept/real.ini", kFile);
+    struct stat keptFolder {};
+    ASSERT_EQ(::stat("kept", &keptFolder), 0);
+
+    ASSERT_NE(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+
+    ASSERT_EQ(Events.size(), 3u);
+    EXPECT_EQ(Events[0].what, "fsync file");
+    EXPECT_EQ(Events[1].what, "rename");
+    EXPECT_EQ(fs::path(Events[1].to).lexically_normal(), "kept/real.ini") << "the link's target, not the link";
+    EXPECT_EQ(fs::path(Events[1].from).lexically_normal().string().rfind("kept/real.ini.tmp.", 0), 0u)
+        << Events[1].from;
+    EXPECT_EQ(Events[2].what, "fsync folder");
+    EXPECT_EQ(Events[2].inode, keptFolder.st_ino) << "the folder the new name is in";
+    struct stat written {};
+    ASSERT_EQ(::stat("kept/real.ini", &written), 0);
+    EXPECT_EQ(Events[0].inode, written.st_ino) << "the file synced is the one renamed into place";
+}
+
+// A write cut short at any step leaves the file as it was, no temporary
+// file, and reads that still give the old value.
+TEST_F(ProfileIo, AWriteThatFailsMidwayLeavesTheFileAsItWas) {
+    const std::string original = "; mine\r[S]\rk=1\r";
+    for (const auto& [step, error] : std::vector<std::pair<std::string, int>>{
+             {"write", ENOSPC}, {"fsync", EIO}, {"rename", EXDEV}}) {
+        SCOPED_TRACE(step);
+        WriteText(kFile, original);
+        ASSERT_EQ(Get("k"), "1");
+        FailNext = step;
+        FailErrno = error;
+        EXPECT_EQ(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+        EXPECT_TRUE(FailNext.empty()) << "the step was never taken";
+        EXPECT_EQ(ReadText(kFile), original);
+        EXPECT_EQ(Get("k"), "1");
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
+        EXPECT_EQ(names, std::vector<std::string>{kFile});
+    }
+}
 
 // The file is read when it changes and answered from memory in between. A
 // change leaves the stamp the same when it falls in the tick of the last one,

@@ -6,7 +6,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -464,15 +467,6 @@ TEST_F(ProfileTest, WriteOntoFolderFailsAndLeavesNothing) {
     EXPECT_TRUE(fs::is_empty(kFile));
 }
 
-TEST_F(ProfileTest, FailedWriteKeepsOriginal) {
-    const std::string original = "; mine\n[S]\nk=1\n";
-    WriteText(kFile, original);
-    // A folder where the temporary file would go makes the write fail midway.
-    fs::create_directory(std::string(kFile) + ".tmp");
-    EXPECT_EQ(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
-    EXPECT_EQ(ReadText(kFile), original);
-}
-
 TEST_F(ProfileTest, WriteKeepsFilePermissions) {
     WriteText(kFile, "[S]\nk=1\n");
     fs::permissions(kFile, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -564,6 +558,99 @@ TEST_F(ProfileTest, WritesAndReadsOfTwoFilesInTurnKeepApart) {
     }
     EXPECT_EQ(ReadText("one.ini"), "[S]\r\nfirst=2\r\n");
     EXPECT_EQ(ReadText("two.ini"), "[S]\r\nsecond=2\r\n");
+}
+
+// ---------------------------------------------------- what the user set up
+
+// A settings file that is a link (to a file kept elsewhere, a dotfiles
+// folder, another drive) stays a link: its target takes the new text.
+TEST_F(ProfileTest, WritesGoThroughSymbolicLinksToTheirTarget) {
+    struct LinkCase {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it points to
+        std::string target;
+        const char* before;  // nullptr: the target does not exist yet
+        const char* after;
+    };
+    const LinkCase cases[] = {
+        {"relative, into another folder", {{kFile, "kept/real.ini"}}, "kept/real.ini", "[S]\rk=1\r", "[S]\rk=2\r"},
+        {"a chain of two", {{kFile, "middle.ini"}, {"middle.ini", "kept/real.ini"}}, "kept/real.ini", "[S]\nk=1\n",
+         "[S]\nk=2\n"},
+        {"relative to the link's own folder", {{kFile, "kept/link.ini"}, {"kept/link.ini", "real.ini"}},
+         "kept/real.ini", "; mine\n[S]\nk=1\n", "; mine\n[S]\nk=2\n"},
+        {"dangling: the target is made", {{kFile, "kept/new.ini"}}, "kept/new.ini", nullptr, "[S]\r\nk=2\r\n"},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder inner;  // a fresh working folder for each case
+        fs::create_directory("kept");
+        if (c.before != nullptr) WriteText(c.target, c.before);
+        for (const auto& [link, to] : c.links) fs::create_symlink(to, link);
+
+        ASSERT_NE(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+        EXPECT_EQ(ReadText(c.target), c.after);
+        for (const auto& [link, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(link)) << link;
+            EXPECT_EQ(fs::read_symlink(link), to) << link;
+        }
+        EXPECT_EQ(GetString("S", "k", "d"), "2");
+        // No temporary file left beside the link or the target.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(".")) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
+    }
+}
+
+TEST_F(ProfileTest, WriteThroughALinkKeepsTheTargetsPermissions) {
+    fs::create_directory("kept");
+    WriteText("kept/real.ini", "[S]\nk=1\n");
+    fs::permissions("kept/real.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("kept/real.ini", kFile);
+    ASSERT_NE(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+    EXPECT_EQ(fs::status("kept/real.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A write that never finished (the game closed mid-write) leaves its
+// temporary file; the next write removes it, and nothing else.
+TEST_F(ProfileTest, LeftoverTemporaryFilesAreRemovedByTheNextWrite) {
+    WriteText(kFile, "[S]\nk=1\n");
+    const std::vector<std::string> leftovers = {"Dustveil.ini.tmp.x7k2m9qa", "Dustveil.ini.tmp"};
+    for (const std::string& name : leftovers) WriteText(name, "[S]\nk=hal");
+    // Not leftovers of ours: other names, a folder, a link, and the temporary
+    // file of a write still going on (its writer holds the lock).
+    const std::vector<std::string> others = {"Dustveil.ini.bak", "Dustveil.ini.tmpfile", "Other.ini.tmp.x7k2m9qa",
+                                             "Dustveil.ini.tmp.folder", "Dustveil.ini.tmp.link",
+                                             "Dustveil.ini.tmp.busy", "victim.txt"};
+    WriteText("Dustveil.ini.bak", "b");
+    WriteText("Dustveil.ini.tmpfile", "t");
+    WriteText("Other.ini.tmp.x7k2m9qa", "o");
+    fs::create_directory("Dustveil.ini.tmp.folder");
+    WriteText("victim.txt", "untouched");
+    fs::create_symlink("victim.txt", "Dustveil.ini.tmp.link");
+    WriteText("Dustveil.ini.tmp.busy", "in progress");
+    const int busy = ::open("Dustveil.ini.tmp.busy", O_RDONLY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    ASSERT_NE(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+    ::close(busy);
+
+    std::vector<std::string> expected = others;
+    expected.push_back(kFile);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderEntries(), expected);
+    EXPECT_EQ(ReadText(kFile), "[S]\nk=2\n");
+    EXPECT_EQ(ReadText("victim.txt"), "untouched");
+    EXPECT_EQ(ReadText("Dustveil.ini.tmp.busy"), "in progress");
+}
+
+TEST_F(ProfileTest, LeftoversDoNotStandInTheWay) {
+    // Whatever sits under the old fixed temporary name, the write goes on.
+    WriteText(kFile, "[S]\nk=1\n");
+    fs::create_directory("Dustveil.ini.tmp");
+    fs::create_symlink("/nonexistent/elsewhere", "Dustveil.ini.tmp.aaaaaaaa");
+    EXPECT_NE(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+    EXPECT_EQ(ReadText(kFile), "[S]\nk=2\n");
 }
 
 }  // namespace
