@@ -3,13 +3,11 @@
 // allocations and file opens in the game folder.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "counters.h"
 #include "features/player/model.h"
@@ -42,9 +40,6 @@ void WriteEverythingOn(const TempFolder& folder) {
         if (s.kind == SettingKind::Bool && std::string(s.section) == section::Toggles) text += std::string(s.key) + "=True\n";
     text += "[Player Stats]\nSave Player Stats=True\n[Horse Stats]\nSave Horse Stats=True\n";
     folder.Write("Dustveil.ini", text);
-    // As the file is in a game, older than the file clock's tick: reads of a
-    // younger one each compare its bytes again (see private_profile.cpp).
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
 }
 
 // Counts are taken over frames of their own after the timed loop.

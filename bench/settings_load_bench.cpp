@@ -5,10 +5,8 @@
 // in their last byte. Reports time, file opens and allocations per load.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "counters.h"
 #include "ini_template.h"
@@ -73,9 +71,6 @@ void Load(benchmark::State& state, std::string (*make)()) {
         std::filesystem::create_directory(copy);
         folder.Write(std::string(copy) + "/Dustveil.ini", text + "; " + copy + "\r\n");
     }
-    // Files settle: younger than the file clock's tick, each read would
-    // compare the bytes again (the reads right after an edit).
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     const std::filesystem::path copies[] = {folder.Path() / "a", folder.Path() / "b"};
     std::size_t turn = 0;
     const auto load = [&] {

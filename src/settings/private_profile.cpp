@@ -221,17 +221,20 @@ Stamp StampOf(const struct stat& info) {
     return {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
 }
 
+// The clock file times are taken from: a change made at or after a moment of
+// it gets a time no earlier than that moment.
 std::int64_t Now() {
     timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
     return Nanoseconds(now);
 }
 
-// File times come in ticks (a jiffy on Linux, two seconds on FAT): a rewrite
-// of the same size within the tick of the last one keeps the whole stamp. A
-// stamp is trusted only once its file is older than this when it was read;
-// until then each look compares the bytes.
-constexpr std::int64_t kTimeTick = 2'000'000'000;
+// A rewrite of the same size within one tick of the file clock keeps the
+// whole stamp. So a stamp is trusted only once the clock has passed it since
+// its content was read; until then each read compares the bytes. File
+// systems that keep times to the millisecond or coarser (FAT's two seconds)
+// are given two seconds.
+constexpr std::int64_t kCoarseTimesMargin = 2'000'000'000;
 
 enum class FileState { Missing, Read, Failed };
 
@@ -246,7 +249,9 @@ struct Cache {
     std::string scratch;    // the file read again, to compare
 
     bool Trusted(const Stamp& now) const {
-        return now == stamp && std::max(stamp.modified, stamp.changed) + kTimeTick < checkedAt;
+        if (!(now == stamp)) return false;
+        const bool coarse = stamp.modified % 1'000'000 == 0 && stamp.changed % 1'000'000 == 0;
+        return std::max(stamp.modified, stamp.changed) + (coarse ? kCoarseTimesMargin : 0) < checkedAt;
     }
 };
 

@@ -90,7 +90,7 @@ int __wrap_open(const char* path, int flags, ...) {
 
 int __wrap_clock_gettime(clockid_t clock, timespec* time) {
     const int result = __real_clock_gettime(clock, time);
-    if (result == 0 && clock == CLOCK_REALTIME && ClockShift != 0) {
+    if (result == 0 && (clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE) && ClockShift != 0) {
         const std::int64_t ns = static_cast<std::int64_t>(time->tv_sec) * 1000000000 + time->tv_nsec + ClockShift;
         time->tv_sec = static_cast<time_t>(ns / 1000000000);
         time->tv_nsec = static_cast<long>(ns % 1000000000);
@@ -180,19 +180,20 @@ TEST_F(ProfileIo, AWriteThatFailsMidwayLeavesTheFileAsItWas) {
 }
 
 // The file is read when it changes and answered from memory in between. A
-// change leaves the stamp the same when it falls in the tick of the last one,
-// so until the file is older than a tick each read compares its bytes. (The
-// clock only moves forward here: files changed after it moved would look
-// older than they are.)
+// rewrite within one tick of the file clock can leave the whole stamp as it
+// was, so until the clock has passed the file's times each read compares its
+// bytes. The test's clock starts ten seconds behind the files' and only moves
+// forward: files changed after it moved would look older than they are.
 TEST_F(ProfileIo, TheFileIsReadOncePerChange) {
+    ClockShift = -10'000'000'000;
     WriteText(kFile, "[S]\na=1\nb=2\nc=3\n");
     EXPECT_EQ(OpensToRead({"a", "b", "c"}), 3) << "a file this fresh is looked at on every read";
     ASSERT_NE(WritePrivateProfileStringA("S", "b", "7", kPath), 0);
     EXPECT_EQ(OpensToRead({"a", "b"}), 2) << "nor is our own write old enough";
     EXPECT_EQ(Get("a") + Get("b") + Get("c"), "173");
 
-    Later(3);
-    EXPECT_EQ(OpensToRead({"a"}), 1) << "once more, now that it has settled";
+    Later(13);
+    EXPECT_EQ(OpensToRead({"a"}), 1) << "once more, now that the clock has passed it";
     EXPECT_EQ(OpensToRead({"a", "b", "c", "a", "b", "c"}), 0);
     EXPECT_EQ(Get("a") + Get("b") + Get("c"), "173");
 
