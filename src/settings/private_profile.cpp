@@ -80,9 +80,7 @@ struct NameEntry {
     std::uint64_t hash;
     std::size_t line;
     std::size_t end;  // sections: the line after the section's last
-    bool operator<(const NameEntry& other) const {
-        return hash != other.hash ? hash < other.hash : line < other.line;
-    }
+    bool operator<(const NameEntry& other) const { return hash != other.hash ? hash < other.hash : line < other.line; }
 };
 
 // Lines [header, end) of a section; the header is at header.
@@ -242,11 +240,11 @@ enum class FileState { Missing, Read, Failed };
 // as long as the file's stamp stays the same.
 struct Cache {
     std::mutex lock;
-    std::string path;       // native path the content came from; empty: nothing cached
+    std::string path;  // native path the content came from; empty: nothing cached
     Stamp stamp;
     std::int64_t checkedAt = 0;  // the content was the file's at this time
     Parsed parsed;
-    std::string scratch;    // the file read again, to compare
+    std::string scratch;  // the file read again, to compare
 
     bool Trusted(const Stamp& now) const {
         if (!(now == stamp)) return false;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/private_profile.h"
@@ -162,8 +163,8 @@ TEST_F(ProfileIo, TheFileIsSyncedThenRenamedThenItsFolderSynced) {
 // file, and reads that still give the old value.
 TEST_F(ProfileIo, AWriteThatFailsMidwayLeavesTheFileAsItWas) {
     const std::string original = "; mine\r[S]\rk=1\r";
-    for (const auto& [step, error] : std::vector<std::pair<std::string, int>>{
-             {"write", ENOSPC}, {"fsync", EIO}, {"rename", EXDEV}}) {
+    for (const auto& [step, error] :
+         std::vector<std::pair<std::string, int>>{{"write", ENOSPC}, {"fsync", EIO}, {"rename", EXDEV}}) {
         SCOPED_TRACE(step);
         WriteText(kFile, original);
         ASSERT_EQ(Get("k"), "1");
