@@ -624,7 +624,7 @@ std::uint32_t GetPrivateProfileStringA(const char* section, const char* key, con
         while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     }
     std::size_t count = std::min<std::size_t>(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), count);
+    if (count > 0) std::memcpy(buffer, text.data(), count);  // a null default has no data
     buffer[count] = '\0';
     return static_cast<std::uint32_t>(count);
 }
