@@ -4,8 +4,11 @@
 
 #include "temp_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,7 +106,8 @@ const ReadCase kMissingParts[] = {
     {"SectionNameLonger", "[General2]\nWidth=1\n", "General", "Width", "800", "800"},
     {"KeyNamePrefix", "[General]\nWidt=1\n", "General", "Width", "800", "800"},
     {"NullDefaultIsEmpty", "[General]\n", "General", "Width", nullptr, ""},
-    {"DefaultTrailingBlanksDropped", nullptr, "General", "Width", "abc \t \r", "abc"},
+    {"DefaultTrailingSpacesDropped", nullptr, "General", "Width", "abc  ", "abc"},
+    {"DefaultTrailingTabKept", nullptr, "General", "Width", "abc\t ", "abc\t"},
     {"DefaultLeadingBlanksKept", nullptr, "General", "Width", "  abc", "  abc"},
 };
 INSTANTIATE_TEST_SUITE_P(MissingParts, ProfileRead, ::testing::ValuesIn(kMissingParts), CaseName<ReadCase>);
@@ -157,6 +162,22 @@ const ReadCase kLineKinds[] = {
     {"UnclosedBracketIsNoHeader", "[S]\n[T\nk=1\n", "S", "k", "x", "1"},
 };
 INSTANTIATE_TEST_SUITE_P(LineKinds, ProfileRead, ::testing::ValuesIn(kLineKinds), CaseName<ReadCase>);
+
+// Every mix of CR and LF ends lines, as Wine reads them; blank lines between
+// are nothing.
+const ReadCase kLineEnds[] = {
+    {"CrOnly", "[A]\rk=1\r[S]\rj=0\rk=2\r", "S", "k", "x", "2"},
+    {"CrOnlyNoEndAtLast", "[S]\rk=2", "S", "k", "x", "2"},
+    {"LfCr", "[S]\n\rj=0\n\rk=2\n\r", "S", "k", "x", "2"},
+    {"CrCrLf", "[S]\r\r\nj=0\r\r\nk=2\r\r\n", "S", "k", "x", "2"},
+    {"MixedInOneFile", "[A]\nk=1\r[S]\r\nj=0\n\n\r\rk=2", "S", "k", "x", "2"},
+    {"CrEndsValue", "[S]\rk= a b \rnext=1", "S", "k", "x", "a b"},
+    {"CrBeforeFirstLine", "\r[S]\nk=2\n", "S", "k", "x", "2"},
+    {"ByteOrderMarkThenCr", "\xEF\xBB\xBF\r[S]\rk=2", "S", "k", "x", "2"},
+    {"ByteOrderMarkThenCrIsNoSection", "\xEF\xBB\xBF\rk=2\r[S]\r", "S", "k", "x", "x"},
+    {"OtherBlanksTrimmed", "[\vS\f]\n\x1a k\t=\v 2 \f\x1a\n", "S", "k", "x", "2"},
+};
+INSTANTIATE_TEST_SUITE_P(LineEnds, ProfileRead, ::testing::ValuesIn(kLineEnds), CaseName<ReadCase>);
 
 // ------------------------------------------------------------- buffer limits
 
@@ -392,6 +413,24 @@ const EditCase kRemoveCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Remove, ProfileEdit, ::testing::ValuesIn(kRemoveCases), CaseName<EditCase>);
 
+// Lines ended by CR alone (or by a mix) are lines like any other: a value is
+// replaced where it stands and new lines take the file's first line end.
+const EditCase kLineEndEditCases[] = {
+    {"CrReplaceInPlace", "[S]\rk=1\rx=2\r", "S", "k", "22", "[S]\rk=22\rx=2\r", "22"},
+    {"CrReplaceInLaterSection", "[A]\ry=1\r\r[S]\rk=1", "S", "k", "3", "[A]\ry=1\r\r[S]\rk=3", "3"},
+    {"CrAddKey", "[A]\rx=1\r\r[B]\r", "A", "z", "3", "[A]\rx=1\rz=3\r\r[B]\r", "3"},
+    {"CrAddKeyAfterLastLineWithoutEnd", "[A]\rx=1", "A", "z", "3", "[A]\rx=1\rz=3\r", "3"},
+    {"CrAddSection", "[A]\rx=1\r", "B", "y", "2", "[A]\rx=1\r[B]\ry=2\r", "2"},
+    {"CrAddSectionAfterLastLineWithoutEnd", "[A]\rx=1", "B", "y", "2", "[A]\rx=1\r[B]\ry=2\r", "2"},
+    {"CrRemoveKey", "[A]\rx=1\ry=2\r", "A", "y", nullptr, "[A]\rx=1\r", nullptr},
+    {"CrRemoveSection", "[A]\rx=1\r[B]\ry=2\r", "A", nullptr, nullptr, "[B]\ry=2\r", nullptr},
+    {"LfCrAddKey", "[A]\n\rx=1\n\r", "A", "z", "3", "[A]\n\rx=1\nz=3\n\r", "3"},
+    {"CrCrLfAddKey", "[A]\r\r\nx=1\r\r\n", "A", "z", "3", "[A]\r\r\nx=1\rz=3\r\r\n", "3"},
+    {"MixedReplaceKeepsEveryEnd", "[A]\nx=1\r\ny=2\rz=3\n\r", "A", "y", "20", "[A]\nx=1\r\ny=20\rz=3\n\r",
+     "20"},
+};
+INSTANTIATE_TEST_SUITE_P(LineEnds, ProfileEdit, ::testing::ValuesIn(kLineEndEditCases), CaseName<EditCase>);
+
 TEST_F(ProfileTest, RemovingFromMissingFileCreatesNothing) {
     struct RemoveCase {
         const char* key;
@@ -428,15 +467,6 @@ TEST_F(ProfileTest, WriteOntoFolderFailsAndLeavesNothing) {
     EXPECT_TRUE(fs::is_empty(kFile));
 }
 
-TEST_F(ProfileTest, FailedWriteKeepsOriginal) {
-    const std::string original = "; mine\n[S]\nk=1\n";
-    WriteText(kFile, original);
-    // A folder where the temporary file would go makes the write fail midway.
-    fs::create_directory(std::string(kFile) + ".tmp");
-    EXPECT_EQ(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
-    EXPECT_EQ(ReadText(kFile), original);
-}
-
 TEST_F(ProfileTest, WriteKeepsFilePermissions) {
     WriteText(kFile, "[S]\nk=1\n");
     fs::permissions(kFile, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -454,6 +484,173 @@ TEST_F(ProfileTest, WrittenSettingsReadBack) {
     EXPECT_EQ(GetPrivateProfileIntA("General", "Width", 0, kPath), 1280u);
     EXPECT_EQ(GetPrivateProfileIntA("General", "Speed", 0, kPath), static_cast<std::uint32_t>(-3));
     EXPECT_EQ(GetPrivateProfileIntA("Keys", "Toggle", 0, kPath), 0x73u);
+}
+
+// ------------------------------------------------------ changes between reads
+
+// Reads come from memory until the file changes; every way of changing it,
+// however quickly and whatever its size, is seen by the next read.
+TEST_F(ProfileTest, EveryChangeToTheFileIsSeenByTheNextRead) {
+    struct ChangeCase {
+        const char* name;
+        void (*change)(const std::string& text);
+    };
+    const ChangeCase cases[] = {
+        {"rewritten in place", [](const std::string& text) { WriteText(kFile, text); }},
+        {"rewritten in place, modification time put back",
+         [](const std::string& text) {
+             struct stat before {};
+             ASSERT_EQ(::stat(kFile, &before), 0);
+             WriteText(kFile, text);
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, kFile, times, 0), 0);
+         }},
+        {"replaced by a rename",
+         [](const std::string& text) {
+             WriteText("other.ini", text);
+             fs::rename("other.ini", kFile);
+         }},
+        {"removed and made again",
+         [](const std::string& text) {
+             fs::remove(kFile);
+             WriteText(kFile, text);
+         }},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText(kFile, "[S]\nk=0\n");
+        ASSERT_EQ(GetString("S", "k", "d"), "0");
+        // The same size every time, one change right after the other.
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            c.change(std::string("[S]\nk=") + digit + "\n");
+            EXPECT_EQ(GetString("S", "k", "d"), std::string(1, digit));
+        }
+    }
+}
+
+TEST_F(ProfileTest, SamePathInAnotherFolderIsAnotherFile) {
+    for (const char* name : {"a", "b"}) {
+        fs::create_directory(name);
+        WriteText(std::string(name) + "/" + kFile, std::string("[S]\nk=") + name + "\n");
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const char* name : {"a", "b"}) {
+            fs::current_path(name);
+            EXPECT_EQ(GetString("S", "k", "d"), name);
+            EXPECT_NE(WritePrivateProfileStringA("S", "j", name, kPath), 0);
+            fs::current_path("..");
+        }
+    }
+    EXPECT_EQ(ReadText("a/Dustveil.ini"), "[S]\nk=a\nj=a\n");
+    EXPECT_EQ(ReadText("b/Dustveil.ini"), "[S]\nk=b\nj=b\n");
+}
+
+TEST_F(ProfileTest, WritesAndReadsOfTwoFilesInTurnKeepApart) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string value = std::to_string(i);
+        ASSERT_NE(WritePrivateProfileStringA("S", "first", value.c_str(), ".\\one.ini"), 0);
+        ASSERT_NE(WritePrivateProfileStringA("S", "second", value.c_str(), ".\\two.ini"), 0);
+        char buffer[16];
+        EXPECT_EQ(GetPrivateProfileStringA("S", "first", "d", buffer, sizeof buffer, ".\\one.ini"), 1u);
+        EXPECT_EQ(buffer, value);
+        EXPECT_EQ(GetPrivateProfileStringA("S", "first", "d", buffer, sizeof buffer, ".\\two.ini"), 1u);
+        EXPECT_STREQ(buffer, "d");
+    }
+    EXPECT_EQ(ReadText("one.ini"), "[S]\r\nfirst=2\r\n");
+    EXPECT_EQ(ReadText("two.ini"), "[S]\r\nsecond=2\r\n");
+}
+
+// ---------------------------------------------------- what the user set up
+
+// A settings file that is a link (to a file kept elsewhere, a dotfiles
+// folder, another drive) stays a link: its target takes the new text.
+TEST_F(ProfileTest, WritesGoThroughSymbolicLinksToTheirTarget) {
+    struct LinkCase {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it points to
+        std::string target;
+        const char* before;  // nullptr: the target does not exist yet
+        const char* after;
+    };
+    const LinkCase cases[] = {
+        {"relative, into another folder", {{kFile, "kept/real.ini"}}, "kept/real.ini", "[S]\rk=1\r", "[S]\rk=2\r"},
+        {"a chain of two", {{kFile, "middle.ini"}, {"middle.ini", "kept/real.ini"}}, "kept/real.ini", "[S]\nk=1\n",
+         "[S]\nk=2\n"},
+        {"relative to the link's own folder", {{kFile, "kept/link.ini"}, {"kept/link.ini", "real.ini"}},
+         "kept/real.ini", "; mine\n[S]\nk=1\n", "; mine\n[S]\nk=2\n"},
+        {"dangling: the target is made", {{kFile, "kept/new.ini"}}, "kept/new.ini", nullptr, "[S]\r\nk=2\r\n"},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder inner;  // a fresh working folder for each case
+        fs::create_directory("kept");
+        if (c.before != nullptr) WriteText(c.target, c.before);
+        for (const auto& [link, to] : c.links) fs::create_symlink(to, link);
+
+        ASSERT_NE(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+        EXPECT_EQ(ReadText(c.target), c.after);
+        for (const auto& [link, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(link)) << link;
+            EXPECT_EQ(fs::read_symlink(link), to) << link;
+        }
+        EXPECT_EQ(GetString("S", "k", "d"), "2");
+        // No temporary file left beside the link or the target.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(".")) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
+    }
+}
+
+TEST_F(ProfileTest, WriteThroughALinkKeepsTheTargetsPermissions) {
+    fs::create_directory("kept");
+    WriteText("kept/real.ini", "[S]\nk=1\n");
+    fs::permissions("kept/real.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("kept/real.ini", kFile);
+    ASSERT_NE(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+    EXPECT_EQ(fs::status("kept/real.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A write that never finished (the game closed mid-write) leaves its
+// temporary file; the next write removes it, and nothing else.
+TEST_F(ProfileTest, LeftoverTemporaryFilesAreRemovedByTheNextWrite) {
+    WriteText(kFile, "[S]\nk=1\n");
+    const std::vector<std::string> leftovers = {"Dustveil.ini.tmp.x7k2m9qa", "Dustveil.ini.tmp"};
+    for (const std::string& name : leftovers) WriteText(name, "[S]\nk=hal");
+    // Not leftovers of ours: other names, a folder, a link, and the temporary
+    // file of a write still going on (its writer holds the lock).
+    const std::vector<std::string> others = {"Dustveil.ini.bak", "Dustveil.ini.tmpfile", "Other.ini.tmp.x7k2m9qa",
+                                             "Dustveil.ini.tmp.folder", "Dustveil.ini.tmp.link",
+                                             "Dustveil.ini.tmp.busy", "victim.txt"};
+    WriteText("Dustveil.ini.bak", "b");
+    WriteText("Dustveil.ini.tmpfile", "t");
+    WriteText("Other.ini.tmp.x7k2m9qa", "o");
+    fs::create_directory("Dustveil.ini.tmp.folder");
+    WriteText("victim.txt", "untouched");
+    fs::create_symlink("victim.txt", "Dustveil.ini.tmp.link");
+    WriteText("Dustveil.ini.tmp.busy", "in progress");
+    const int busy = ::open("Dustveil.ini.tmp.busy", O_RDONLY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    ASSERT_NE(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+    ::close(busy);
+
+    std::vector<std::string> expected = others;
+    expected.push_back(kFile);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderEntries(), expected);
+    EXPECT_EQ(ReadText(kFile), "[S]\nk=2\n");
+    EXPECT_EQ(ReadText("victim.txt"), "untouched");
+    EXPECT_EQ(ReadText("Dustveil.ini.tmp.busy"), "in progress");
+}
+
+TEST_F(ProfileTest, LeftoversDoNotStandInTheWay) {
+    // Whatever sits under the old fixed temporary name, the write goes on.
+    WriteText(kFile, "[S]\nk=1\n");
+    fs::create_directory("Dustveil.ini.tmp");
+    fs::create_symlink("/nonexistent/elsewhere", "Dustveil.ini.tmp.aaaaaaaa");
+    EXPECT_NE(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+    EXPECT_EQ(ReadText(kFile), "[S]\nk=2\n");
 }
 
 }  // namespace
