@@ -648,6 +648,10 @@ int WritePrivateProfileStringA(const char* section, const char* key, const char*
     if (state == FileState::Failed) return 0;
     // Removing something from a file that does not exist changes nothing.
     if (state == FileState::Missing && (key == nullptr || value == nullptr)) return 1;
+    // A file its owner may not write is read-only, as Windows' read-only
+    // attribute: it stays as the player set it and the write fails. Judged by
+    // the permission bits, not by access(), which lets root write anything.
+    if (state == FileState::Read && (original.st_mode & S_IWUSR) == 0) return 0;
     if (state == FileState::Missing) {
         cache.parsed.content.clear();
         cache.parsed.Parse();

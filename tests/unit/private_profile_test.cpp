@@ -475,6 +475,19 @@ TEST_F(ProfileTest, WriteKeepsFilePermissions) {
     EXPECT_EQ(ReadText(kFile), "[S]\nk=2\n");
 }
 
+// A read-only file (no write permission for its owner) is kept as it is, as
+// Windows keeps a file with its read-only attribute, even for root.
+TEST_F(ProfileTest, ReadOnlyFileIsNotWrittenAndStillRead) {
+    WriteText(kFile, "[S]\nk=1\n");
+    fs::permissions(kFile, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+    EXPECT_EQ(WritePrivateProfileStringA("T", "new", "3", kPath), 0);
+    EXPECT_EQ(ReadText(kFile), "[S]\nk=1\n");
+    EXPECT_EQ(fs::status(kFile).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(GetPrivateProfileIntA("S", "k", 0, kPath), 1u);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{kFile}) << "no temporary file left";
+}
+
 TEST_F(ProfileTest, WrittenSettingsReadBack) {
     ASSERT_NE(WritePrivateProfileStringA("General", "Width", "1920", kPath), 0);
     ASSERT_NE(WritePrivateProfileStringA("General", "Speed", "-3", kPath), 0);
