@@ -5,7 +5,10 @@
 // no other key may change, and the file must change only where the value
 // goes.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdint>
 #include <cstdio>
@@ -44,8 +47,9 @@ void Require(bool ok, const char* what, const Key& key = {"", ""}) {
 }
 
 // The file lives in a folder of its own, in memory where there is one,
-// removed when the fuzzer exits. The working folder stays libFuzzer's: it
-// names its corpus folders from there.
+// removed when the fuzzer exits; the folders of fuzzers that stopped on a
+// failure are removed by the next one. The working folder stays libFuzzer's:
+// it names its corpus folders from there.
 std::filesystem::path WorkFolder;
 std::string ProfileFile;  // the native path
 std::string ProfilePath;  // the same, the Windows way
@@ -53,7 +57,15 @@ std::string ProfilePath;  // the same, the Windows way
 void MakeWorkFolder() {
     namespace fs = std::filesystem;
     const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    WorkFolder = base / ("dustveil-fuzz-" + std::to_string(::getpid()));
+    const std::string prefix = "dustveil-fuzz-";
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(base, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+    }
+    WorkFolder = base / (prefix + std::to_string(::getpid()));
     fs::create_directories(WorkFolder);
     ProfileFile = (WorkFolder / "Dustveil.ini").string();
     ProfilePath = WorkFolder.string() + "\\Dustveil.ini";
