@@ -23,6 +23,8 @@ const char* const kUsage =
     "  --script FILE         script steps from a file, one a line, '#' comments\n"
     "  --frames N            frames to run after the script (60 when there is no script);\n"
     "                        the load's first frame always runs, so --frames 0 runs 1\n"
+    "  --frame-limit N       the most frames the run may take, the load's first included\n"
+    "                        (200000 by default); a run that reaches it stops with a message\n"
     "  --screenshot FILE.png a picture of the last frame\n"
     "  --trace FILE          every native call, one line each\n"
     "  --interactive         drive the menu from the terminal\n"
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     std::vector<simtool::Step> steps;
     std::filesystem::path screenshot;
     std::optional<std::uint64_t> frames;
+    std::string framesText;
     bool interactive = false;
     bool showNatives = false;
     bool keep = false;
@@ -89,12 +92,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--screenshot") {
             screenshot = argv[++i];
         } else if (arg == "--frames") {
+            framesText = argv[++i];
+            frames = simtool::FrameCount(framesText);
+            if (!frames) return Fail("--frames takes a number, not '" + framesText + "'");
+        } else if (arg == "--frame-limit") {
             const std::string n = argv[++i];
-            frames = simtool::FrameCount(n);
-            if (!frames) return Fail("--frames takes a number, not '" + n + "'");
-            if (*frames > sim::HostOptions{}.frameLimit)
-                return Fail("--frames " + n + " is more than the " + std::to_string(sim::HostOptions{}.frameLimit) +
-                            " frames a run may take");
+            const auto limit = simtool::FrameCount(n);
+            if (!limit || *limit == 0)
+                return Fail("--frame-limit takes a number of frames of at least 1, not '" + n + "'");
+            options.frameLimit = *limit;
         } else if (arg == "--run" || arg == "--script") {
             std::string error;
             const auto parsed = simtool::StepsOfOption(arg, argv[++i], error);
@@ -104,6 +110,11 @@ int main(int argc, char** argv) {
             return Fail("unknown option '" + arg + "'\n" + kUsage);
         }
     }
+    // Checked once every option is read, whatever their order. The load's
+    // first frame counts against the limit too.
+    if (frames && *frames >= options.frameLimit)
+        return Fail("--frames " + framesText + " and the load's first frame are more than the " +
+                    std::to_string(options.frameLimit) + " frames a run may take (--frame-limit sets it)");
     try {
         for (const auto& step : steps)
             if (step.kind == simtool::Step::Shot && options.pictures) simtool::CheckWritable(step.text, "picture");

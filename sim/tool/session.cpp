@@ -26,7 +26,15 @@ void CheckWritable(const std::filesystem::path& file, const char* what) {
     if (!existed) fs::remove(file, ec);
 }
 
-Session::Session(const Options& options) : options_(options) {
+namespace {
+sim::HostOptions HostOptionsOf(const Options& options) {
+    sim::HostOptions host;
+    host.frameLimit = options.frameLimit;
+    return host;
+}
+}  // namespace
+
+Session::Session(const Options& options) : options_(options), host_(HostOptionsOf(options)) {
     if (!options_.trace.empty()) {
         CheckWritable(options_.trace, "trace file");
         trace_.open(options_.trace, std::ios::binary | std::ios::trunc);  // the same line ends everywhere
