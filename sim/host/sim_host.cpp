@@ -444,6 +444,7 @@ void Host::OnNativePush(std::uint64_t slot) {
 
 std::uint64_t* Host::OnNativeCall() {
     std::fill(std::begin(call_.result), std::end(call_.result), 0);
+    ++nativeCalls_;
     if (recording_) {
         RecordedCall rec;
         rec.frame = frame_;

@@ -162,6 +162,8 @@ public:
     // Natives.
     void OnNative(std::uint64_t hash, NativeHandler handler);
     void SetRecording(bool on) { recording_ = on; }
+    // Native calls answered so far, recorded or not.
+    std::uint64_t NativeCallCount() const { return nativeCalls_; }
     const std::vector<RecordedCall>& Calls() const { return calls_; }
     std::vector<RecordedCall> CallsTo(std::uint64_t hash) const;
     void ClearCalls() { calls_.clear(); }
@@ -267,6 +269,7 @@ private:
     std::unordered_map<std::uint64_t, NativeHandler> handlers_;
     NativeCall call_;
     bool recording_ = true;
+    std::uint64_t nativeCalls_ = 0;
     std::vector<RecordedCall> calls_;
     std::unordered_map<std::uint64_t, TextSlots> textSlots_;
     std::set<std::uintptr_t> gameStrings_;

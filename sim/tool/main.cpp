@@ -27,6 +27,8 @@ const char* const kUsage =
     "                        (200000 by default); a run that reaches it stops with a message\n"
     "  --screenshot FILE.png a picture of the last frame\n"
     "  --trace FILE          every native call, one line each\n"
+    "  --no-record           record no native call (not with --trace or --natives); a long\n"
+    "                        run then keeps no more than a short one\n"
     "  --interactive         drive the menu from the terminal\n"
     "  --natives             with --interactive: show the last natives called\n"
     "  --strict              stop on a native called with an argument count other than\n"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
             keep = true;
         } else if (arg == "--strict") {
             options.strict = true;
+        } else if (arg == "--no-record") {
+            options.record = false;
         } else if (!hasValue) {
             return Fail("unknown option or missing value: '" + arg + "'\n" + kUsage);
         } else if (arg == "--settings") {
@@ -115,6 +119,8 @@ int main(int argc, char** argv) {
     if (frames && *frames >= options.frameLimit)
         return Fail("--frames " + framesText + " and the load's first frame are more than the " +
                     std::to_string(options.frameLimit) + " frames a run may take (--frame-limit sets it)");
+    if (!options.record && !options.trace.empty()) return Fail("--no-record leaves nothing for --trace to write");
+    if (!options.record && showNatives) return Fail("--no-record leaves no natives for --natives to show");
     try {
         for (const auto& step : steps)
             if (step.kind == simtool::Step::Shot && options.pictures) simtool::CheckWritable(step.text, "picture");
@@ -138,7 +144,7 @@ int main(int argc, char** argv) {
         if (!screenshot.empty()) screenshot = cwd / screenshot;
 
         std::uint64_t ran = 0;
-        std::size_t calls = 0;
+        std::uint64_t calls = 0;
         {
             simtool::Session session(options);
             session.Frames(1);
@@ -150,10 +156,10 @@ int main(int argc, char** argv) {
             }
             if (!screenshot.empty()) session.Picture(screenshot);
             ran = session.host().Frame();
-            calls = session.CallsTraced();
+            calls = session.host().NativeCallCount();
         }
-        std::printf("ran %llu frame%s, %zu native calls; ", static_cast<unsigned long long>(ran), ran == 1 ? "" : "s",
-                    calls);
+        std::printf("ran %llu frame%s, %llu native calls; ", static_cast<unsigned long long>(ran), ran == 1 ? "" : "s",
+                    static_cast<unsigned long long>(calls));
         if (temporary && !keep) {
             std::error_code ec;
             std::filesystem::remove_all(options.settings, ec);

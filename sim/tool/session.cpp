@@ -40,6 +40,7 @@ Session::Session(const Options& options) : options_(options), host_(HostOptionsO
         trace_.open(options_.trace, std::ios::binary | std::ios::trunc);  // the same line ends everywhere
     }
     host_.SetStrictNatives(options_.strict);
+    host_.SetRecording(options_.record);
     // The player starts with his saddle horse beside him, as in the game.
     world_.GiveSaddleHorse({-295.0f, 791.0f, 118.0f});
     host_.Load(options_.trainer, options_.settings);

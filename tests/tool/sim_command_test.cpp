@@ -124,6 +124,8 @@ TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
         {"--frame-limit 300 --frames 300", "more than the 300 frames"},
         {"--frames 300 --frame-limit 300", "more than the 300 frames"},
         {"--frame-limit 5 --run 'wait 10'", "frame limit of 5 frames reached"},
+        {"--no-record --trace t.txt", "--no-record leaves nothing for --trace"},
+        {"--no-record --interactive --natives", "--no-record leaves no natives"},
         {"--settings a-file.txt", "'a-file.txt' is a file, not a folder"},
         {"--bogus", "--bogus"},
     };
@@ -177,6 +179,22 @@ TEST(SimCommand, FrameLimitSetsTheLongestRun) {
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args << " said: " << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
     }
+}
+
+// Without recording the session is the same: the same frames and the same
+// native calls counted.
+TEST(SimCommand, NoRecordRunsTheSameSession) {
+    TempFolder folder;
+    const std::string run = std::string("--frames 30 --run '") + kTour + "'";
+    const Result recorded = RunSim(run);
+    const Result unrecorded = RunSim("--no-record " + run);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    ASSERT_EQ(unrecorded.exitCode, 0) << unrecorded.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(recorded.output, m, std::regex(R"(ran \d+ frames, (\d+) native calls)")))
+        << recorded.output;
+    EXPECT_GT(std::stoull(m[1]), 1000u);
+    EXPECT_EQ(unrecorded.output, recorded.output);
 }
 
 // A shot shows the frame after the last step: the cursor already on the row
