@@ -12,10 +12,16 @@ constexpr std::size_t kSlots = 4096;
 struct Slot {
     std::uint64_t hash = 0;
     std::uint64_t result = 0;
+    Answer answer = nullptr;
 };
 std::array<Slot, kSlots> Table;
 std::uint64_t Calls = 0;
 std::uint64_t Current = 0;
+constexpr std::size_t kMaxArgs = 32;
+std::uint64_t Args[kMaxArgs];
+std::size_t ArgCount = 0;
+std::uint64_t FrameCount = 0;
+host::KeyboardHandlerFn Keyboard = nullptr;
 std::uint64_t Result[4];
 std::uint64_t Clock = 3'600'000;
 std::uint64_t Globals[4];
@@ -37,24 +43,39 @@ Slot* Find(std::uint64_t hash, bool insert) {
 void SetResult(std::uint64_t hash, std::uint64_t value) {
     if (Slot* s = Find(hash, true)) s->result = value;
 }
+void SetAnswer(std::uint64_t hash, Answer answer) {
+    if (Slot* s = Find(hash, true)) s->answer = answer;
+}
 void SetPeds(int count) { PedCount = std::clamp(count, 0, 255); }
 std::uint64_t NativeCalls() { return Calls; }
 std::uint64_t& ClockMs() { return Clock; }
+std::uint64_t Frames() { return FrameCount; }
+host::KeyboardHandlerFn KeyboardHandler() { return Keyboard; }
 
 }  // namespace flat
 
 void scriptRegister(host::Module, host::ScriptMain) {}
 void scriptUnregister(host::Module) {}
 // Waits inside row actions only move the clock on.
-void scriptWait(host::Dword ms) { flat::Clock += std::max<std::uint64_t>(ms, 16); }
-void keyboardHandlerRegister(host::KeyboardHandlerFn) {}
-void keyboardHandlerUnregister(host::KeyboardHandlerFn) {}
-void nativeInit(std::uint64_t hash) { flat::Current = hash; }
-void nativePush64(std::uint64_t) {}
+void scriptWait(host::Dword ms) {
+    flat::Clock += std::max<std::uint64_t>(ms, 16);
+    ++flat::FrameCount;
+}
+void keyboardHandlerRegister(host::KeyboardHandlerFn handler) { flat::Keyboard = handler; }
+void keyboardHandlerUnregister(host::KeyboardHandlerFn handler) {
+    if (flat::Keyboard == handler) flat::Keyboard = nullptr;
+}
+void nativeInit(std::uint64_t hash) {
+    flat::Current = hash;
+    flat::ArgCount = 0;
+}
+void nativePush64(std::uint64_t slot) {
+    if (flat::ArgCount < flat::kMaxArgs) flat::Args[flat::ArgCount++] = slot;
+}
 std::uint64_t* nativeCall() {
     ++flat::Calls;
     const flat::Slot* s = flat::Find(flat::Current, false);
-    flat::Result[0] = s != nullptr ? s->result : 0;
+    flat::Result[0] = s == nullptr ? 0 : s->answer != nullptr ? s->answer(flat::Args, flat::ArgCount) : s->result;
     return flat::Result;
 }
 std::uint64_t* getGlobalPtr(int) { return flat::Globals; }

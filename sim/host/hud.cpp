@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "records.h"
 #include "sim_host.h"
 
 namespace sim {
@@ -149,11 +150,14 @@ void Hud::Register() {
         // The cached text is used up: showing again without setting one shows nothing
         // worth reading, which a test then sees as an empty notification.
         notifications_.push_back(Notification{host_.Frame(), cachedNotification_.value_or("")});
+        KeepNewest(notifications_, host_.Options().recordsKept);
         cachedNotification_.reset();
     });
 
-    on(kPlaySoundFrontend,
-       [this](NativeCall& c) { sounds_.push_back(PlayedSound{host_.Frame(), Str(c, 0), Str(c, 1)}); });
+    on(kPlaySoundFrontend, [this](NativeCall& c) {
+        sounds_.push_back(PlayedSound{host_.Frame(), Str(c, 0), Str(c, 1)});
+        KeepNewest(sounds_, host_.Options().recordsKept);
+    });
 
     const auto justPressed = [this](NativeCall& c) { c.ReturnBool(ControlJustPressed(c.U32(1), host_.Frame())); };
     const auto pressed = [this](NativeCall& c) { c.ReturnBool(ControlDown(c.U32(1), host_.Frame())); };
@@ -174,10 +178,12 @@ void Hud::Register() {
         std::string dict = Str(c, 0);
         firstRequest_.try_emplace(dict, host_.Frame());
         requests_.push_back(std::move(dict));
+        KeepNewest(requests_, host_.Options().recordsKept);
     });
 
     on(kDisplayKeyboard, [this](NativeCall& c) {
         keyboards_.push_back(KeyboardRequest{host_.Frame(), c.Int(0), Str(c, 1), Str(c, 3), c.Int(7)});
+        KeepNewest(keyboards_, host_.Options().recordsKept);
         KeyboardAnswer answer{std::nullopt, 0};  // nobody to type: cancelled at once
         if (!answers_.empty()) {
             answer = std::move(answers_.front());

@@ -107,6 +107,8 @@ public:
     bool DictionaryLoaded(const std::string& dictionary) const;
     const std::vector<std::string>& DictionaryRequests() const { return requests_; }
 
+    // Sounds, notifications, texture dictionary and keyboard requests: the
+    // newest HostOptions::recordsKept at least, oldest first.
     const std::vector<PlayedSound>& Sounds() const { return sounds_; }
     const std::vector<Notification>& Notifications() const { return notifications_; }
 

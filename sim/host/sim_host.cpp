@@ -8,6 +8,7 @@
 #include "game_hash.h"
 #include "library.h"
 #include "native_table.h"
+#include "records.h"
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -228,6 +229,7 @@ void Host::OnScriptWait(std::uint32_t ms) {
     if (!scriptRunning_ || CurrentFiber() != scriptFiber_) throw SimError("scriptWait called outside the script");
     lastWaitMs_ = ms;
     waits_.push_back(ms);
+    KeepNewest(waits_, options_.recordsKept);
     SwitchToFiber(hostFiber_);
 }
 
@@ -316,6 +318,7 @@ void Host::OnScriptWait(std::uint32_t ms) {
         throw SimError("scriptWait called outside the script");
     lastWaitMs_ = ms;
     waits_.push_back(ms);
+    KeepNewest(waits_, options_.recordsKept);
     turn_ = Turn::Host;
     turnChanged_.notify_all();
     turnChanged_.wait(lock, [this] { return turn_ == Turn::Script; });
@@ -409,6 +412,8 @@ void Host::CheckArgumentCount() {
     const std::string message = "strict natives: " + HashText(call_.hash) + " " + name + " was called with " +
                                 Arguments(call_.argCount) + " " + expected + " (frame " + std::to_string(frame_) + ")";
     nativeFailures_.push_back(message);
+    const std::size_t dropped = KeepNewest(nativeFailures_, options_.recordsKept);
+    failuresReported_ = failuresReported_ > dropped ? failuresReported_ - dropped : 0;
     if (InScript()) return;  // RunFrames reports it once the script has yielded
     failuresReported_ = nativeFailures_.size();
     throw SimError(message);
@@ -444,6 +449,7 @@ void Host::OnNativePush(std::uint64_t slot) {
 
 std::uint64_t* Host::OnNativeCall() {
     std::fill(std::begin(call_.result), std::end(call_.result), 0);
+    ++nativeCalls_;
     if (recording_) {
         RecordedCall rec;
         rec.frame = frame_;

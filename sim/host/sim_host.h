@@ -92,6 +92,11 @@ struct HostOptions {
     std::uint64_t startClockMs = 3'600'000;  // an hour of uptime: well past every key timing
     std::uint32_t frameMs = 16;              // one frame at about 60 per second
     std::uint64_t frameLimit = 200'000;      // a session that runs longer is stuck in a loop
+    // Records that grow with the session (waits, sounds, notifications, keyboard
+    // requests, native failures, the world's forces, shots and screen events)
+    // keep at least this many of their newest entries and at most twice as many,
+    // so a long session's memory stays flat. Recorded calls are the caller's to clear.
+    std::size_t recordsKept = 10'000;
     std::chrono::milliseconds watchdog{15'000};  // a frame that takes longer never yields
 };
 
@@ -123,6 +128,7 @@ public:
     bool Detach();  // DllMain(process detach)
     void Unload();  // frees the library; throws when it stays mapped
     const RegistrationCounts& Registrations() const { return registrations_; }
+    const HostOptions& Options() const { return options_; }
     bool Loaded() const { return library_ != nullptr; }
     // Stops the script (unwinding it from its wait) without detaching.
     void StopScript();
@@ -151,7 +157,7 @@ public:
         clockMs_ += ms;
         gameMs_ += ms;
     }
-    // The milliseconds of every wait, in order.
+    // The milliseconds of every wait, in order (the newest HostOptions::recordsKept at least).
     const std::vector<std::uint32_t>& Waits() const { return waits_; }
 
     // Key events through the registered keyboard handler.
@@ -162,6 +168,8 @@ public:
     // Natives.
     void OnNative(std::uint64_t hash, NativeHandler handler);
     void SetRecording(bool on) { recording_ = on; }
+    // Native calls answered so far, recorded or not.
+    std::uint64_t NativeCallCount() const { return nativeCalls_; }
     const std::vector<RecordedCall>& Calls() const { return calls_; }
     std::vector<RecordedCall> CallsTo(std::uint64_t hash) const;
     void ClearCalls() { calls_.clear(); }
@@ -181,7 +189,7 @@ public:
     // The counts a native is accepted with in place of its listed one: variadic
     // natives and deliberate exceptions.
     void AllowArgumentCounts(std::uint64_t hash, std::vector<std::size_t> counts);
-    // Every strict failure so far, oldest first.
+    // Every strict failure so far, oldest first (the newest recordsKept at least).
     const std::vector<std::string>& NativeFailures() const { return nativeFailures_; }
     // Texts the simulated game handed out: passed back as arguments, they are
     // recorded as texts.
@@ -267,6 +275,7 @@ private:
     std::unordered_map<std::uint64_t, NativeHandler> handlers_;
     NativeCall call_;
     bool recording_ = true;
+    std::uint64_t nativeCalls_ = 0;
     std::vector<RecordedCall> calls_;
     std::unordered_map<std::uint64_t, TextSlots> textSlots_;
     std::set<std::uintptr_t> gameStrings_;

@@ -23,8 +23,12 @@ const char* const kUsage =
     "  --script FILE         script steps from a file, one a line, '#' comments\n"
     "  --frames N            frames to run after the script (60 when there is no script);\n"
     "                        the load's first frame always runs, so --frames 0 runs 1\n"
+    "  --frame-limit N       the most frames the run may take, the load's first included\n"
+    "                        (200000 by default); a run that reaches it stops with a message\n"
     "  --screenshot FILE.png a picture of the last frame\n"
     "  --trace FILE          every native call, one line each\n"
+    "  --no-record           record no native call (not with --trace or --natives); a long\n"
+    "                        run then keeps no more than a short one\n"
     "  --interactive         drive the menu from the terminal\n"
     "  --natives             with --interactive: show the last natives called\n"
     "  --strict              stop on a native called with an argument count other than\n"
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
     std::vector<simtool::Step> steps;
     std::filesystem::path screenshot;
     std::optional<std::uint64_t> frames;
+    std::string framesText;
     bool interactive = false;
     bool showNatives = false;
     bool keep = false;
@@ -78,6 +83,8 @@ int main(int argc, char** argv) {
             keep = true;
         } else if (arg == "--strict") {
             options.strict = true;
+        } else if (arg == "--no-record") {
+            options.record = false;
         } else if (!hasValue) {
             return Fail("unknown option or missing value: '" + arg + "'\n" + kUsage);
         } else if (arg == "--settings") {
@@ -89,12 +96,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--screenshot") {
             screenshot = argv[++i];
         } else if (arg == "--frames") {
+            framesText = argv[++i];
+            frames = simtool::FrameCount(framesText);
+            if (!frames) return Fail("--frames takes a number, not '" + framesText + "'");
+        } else if (arg == "--frame-limit") {
             const std::string n = argv[++i];
-            frames = simtool::FrameCount(n);
-            if (!frames) return Fail("--frames takes a number, not '" + n + "'");
-            if (*frames > sim::HostOptions{}.frameLimit)
-                return Fail("--frames " + n + " is more than the " + std::to_string(sim::HostOptions{}.frameLimit) +
-                            " frames a run may take");
+            const auto limit = simtool::FrameCount(n);
+            if (!limit || *limit == 0)
+                return Fail("--frame-limit takes a number of frames of at least 1, not '" + n + "'");
+            options.frameLimit = *limit;
         } else if (arg == "--run" || arg == "--script") {
             std::string error;
             const auto parsed = simtool::StepsOfOption(arg, argv[++i], error);
@@ -104,6 +114,13 @@ int main(int argc, char** argv) {
             return Fail("unknown option '" + arg + "'\n" + kUsage);
         }
     }
+    // Checked once every option is read, whatever their order. The load's
+    // first frame counts against the limit too.
+    if (frames && *frames >= options.frameLimit)
+        return Fail("--frames " + framesText + " and the load's first frame are more than the " +
+                    std::to_string(options.frameLimit) + " frames a run may take (--frame-limit sets it)");
+    if (!options.record && !options.trace.empty()) return Fail("--no-record leaves nothing for --trace to write");
+    if (!options.record && showNatives) return Fail("--no-record leaves no natives for --natives to show");
     try {
         for (const auto& step : steps)
             if (step.kind == simtool::Step::Shot && options.pictures) simtool::CheckWritable(step.text, "picture");
@@ -127,7 +144,7 @@ int main(int argc, char** argv) {
         if (!screenshot.empty()) screenshot = cwd / screenshot;
 
         std::uint64_t ran = 0;
-        std::size_t calls = 0;
+        std::uint64_t calls = 0;
         {
             simtool::Session session(options);
             session.Frames(1);
@@ -139,10 +156,10 @@ int main(int argc, char** argv) {
             }
             if (!screenshot.empty()) session.Picture(screenshot);
             ran = session.host().Frame();
-            calls = session.CallsTraced();
+            calls = session.host().NativeCallCount();
         }
-        std::printf("ran %llu frame%s, %zu native calls; ", static_cast<unsigned long long>(ran), ran == 1 ? "" : "s",
-                    calls);
+        std::printf("ran %llu frame%s, %llu native calls; ", static_cast<unsigned long long>(ran), ran == 1 ? "" : "s",
+                    static_cast<unsigned long long>(calls));
         if (temporary && !keep) {
             std::error_code ec;
             std::filesystem::remove_all(options.settings, ec);

@@ -26,12 +26,21 @@ void CheckWritable(const std::filesystem::path& file, const char* what) {
     if (!existed) fs::remove(file, ec);
 }
 
-Session::Session(const Options& options) : options_(options) {
+namespace {
+sim::HostOptions HostOptionsOf(const Options& options) {
+    sim::HostOptions host;
+    host.frameLimit = options.frameLimit;
+    return host;
+}
+}  // namespace
+
+Session::Session(const Options& options) : options_(options), host_(HostOptionsOf(options)) {
     if (!options_.trace.empty()) {
         CheckWritable(options_.trace, "trace file");
         trace_.open(options_.trace, std::ios::binary | std::ios::trunc);  // the same line ends everywhere
     }
     host_.SetStrictNatives(options_.strict);
+    host_.SetRecording(options_.record);
     // The player starts with his saddle horse beside him, as in the game.
     world_.GiveSaddleHorse({-295.0f, 791.0f, 118.0f});
     host_.Load(options_.trainer, options_.settings);

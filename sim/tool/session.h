@@ -22,6 +22,8 @@ struct Options {
     std::filesystem::path trace;  // empty: none
     bool pictures = true;         // false where the picture libraries are missing
     bool strict = false;          // native argument counts checked against the list
+    bool record = true;           // false: no call is recorded, so neither trace nor tail
+    std::uint64_t frameLimit = sim::HostOptions{}.frameLimit;
 };
 
 class Session {

@@ -20,16 +20,16 @@ void World::RegisterCameraNatives() {
         c.ReturnFloat(cameraRotation.x);
     });
     host_.OnNative(0x40C719A5E410B9E4, [this](NativeCall& c) {  // DO_SCREEN_FADE_OUT
-        screen.push_back({host_.Frame(), "fade out " + std::to_string(c.Int(0))});
+        Note(screen, {host_.Frame(), "fade out " + std::to_string(c.Int(0))});
     });
     host_.OnNative(0x6A053CF596F67DF7, [this](NativeCall& c) {  // DO_SCREEN_FADE_IN
-        screen.push_back({host_.Frame(), "fade in " + std::to_string(c.Int(0))});
+        Note(screen, {host_.Frame(), "fade in " + std::to_string(c.Int(0))});
     });
     host_.OnNative(0x1E5B70E53DB661E5, [this](NativeCall& c) {  // _DISPLAY_LOADING_SCREENS
-        screen.push_back({host_.Frame(), std::string("loading screen ") + (c.Text(3) ? c.Text(3) : "")});
+        Note(screen, {host_.Frame(), std::string("loading screen ") + (c.Text(3) ? c.Text(3) : "")});
     });
     host_.OnNative(0xFC179D7E8886DADF, [this](NativeCall&) {  // SHUTDOWN_LOADING_SCREEN
-        screen.push_back({host_.Frame(), "loading screen off"});
+        Note(screen, {host_.Frame(), "loading screen off"});
     });
 }
 

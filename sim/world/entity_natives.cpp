@@ -123,9 +123,15 @@ void World::RegisterEntityNatives() {
     host_.OnNative(0x2595DD4236549CE3, release);  // SET_PED_AS_NO_LONGER_NEEDED
     host_.OnNative(0x629BFA74418D6239, release);  // SET_VEHICLE_AS_NO_LONGER_NEEDED
     host_.OnNative(0xF15E8F5D333F09C4, [this](NativeCall& c) {  // APPLY_FORCE_TO_ENTITY
-        forces[c.Int(0)].push_back({host_.Frame(), c.Int(1), {c.Float(2), c.Float(3), c.Float(4)},
-                                    {c.Float(5), c.Float(6), c.Float(7)}, c.Int(8), c.Bool(9), c.Bool(10), c.Bool(11),
-                                    c.Bool(12), c.Bool(13)});
+        Note(forces[c.Int(0)], {host_.Frame(), c.Int(1), {c.Float(2), c.Float(3), c.Float(4)},
+                                {c.Float(5), c.Float(6), c.Float(7)}, c.Int(8), c.Bool(9), c.Bool(10), c.Bool(11),
+                                c.Bool(12), c.Bool(13)});
+        // Entities come and go: the lists of those the world no longer has go
+        // once there are many, the entity just pushed kept.
+        if (forces.size() >= 2 * Kept())
+            std::erase_if(forces, [this, pushed = c.Int(0)](const auto& entry) {
+                return entry.first != pushed && !Exists(entry.first);
+            });
     });
 }
 

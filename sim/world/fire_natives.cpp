@@ -7,22 +7,24 @@ namespace sim {
 
 void World::RegisterFireNatives() {
     host_.OnNative(0xD84A917A64D4D016, [this](NativeCall& c) {  // ADD_OWNED_EXPLOSION
-        explosions.push_back({host_.Frame(), c.Int(0), {c.Float(1), c.Float(2), c.Float(3)}, c.Int(4)});
+        Note(explosions, {host_.Frame(), c.Int(0), {c.Float(1), c.Float(2), c.Float(3)}, c.Int(4)});
     });
     host_.OnNative(0x6B83617E04503888, [this](NativeCall& c) {  // START_SCRIPT_FIRE
-        fires.push_back({host_.Frame(), {c.Float(0), c.Float(1), c.Float(2)}, 0});
-        c.ReturnInt(static_cast<std::int32_t>(fires.size()));
+        Note(fires, {host_.Frame(), {c.Float(0), c.Float(1), c.Float(2)}, 0});
+        c.ReturnInt(++firesStarted_);
     });
     host_.OnNative(0xC4DC7418A44D6822, [this](NativeCall& c) {  // START_ENTITY_FIRE
         const Entity* e = Find(c.Int(0));
-        if (e != nullptr) fires.push_back({host_.Frame(), e->position, e->handle});
+        if (e == nullptr) return;
+        Note(fires, {host_.Frame(), e->position, e->handle});
+        ++firesStarted_;
     });
     host_.OnNative(0x67943537D179597C, [this](NativeCall& c) {  // _FORCE_LIGHTNING_FLASH_AT_COORDS
-        lightning.push_back({host_.Frame(), {c.Float(0), c.Float(1), c.Float(2)}});
+        Note(lightning, {host_.Frame(), {c.Float(0), c.Float(1), c.Float(2)}});
     });
     host_.OnNative(0x867654CBC7606F2C, [this](NativeCall& c) {  // SHOOT_SINGLE_BULLET_BETWEEN_COORDS
-        bullets.push_back({host_.Frame(), {c.Float(0), c.Float(1), c.Float(2)}, {c.Float(3), c.Float(4), c.Float(5)},
-                           c.U32(8), c.Int(9)});
+        Note(bullets, {host_.Frame(), {c.Float(0), c.Float(1), c.Float(2)}, {c.Float(3), c.Float(4), c.Float(5)},
+                       c.U32(8), c.Int(9)});
     });
 }
 

@@ -60,8 +60,13 @@ const Entity* World::Find(int handle) const {
     return it == entities_.end() ? nullptr : &it->second;
 }
 
+std::size_t World::Kept() const { return host_.Options().recordsKept; }
+
 void World::Remove(int handle) {
     if (entities_.erase(handle) == 0) return;
+    // What the entity carried and did goes with it.
+    weapons_.erase(handle);
+    activities_.erase(handle);
     for (auto& [h, e] : entities_) {
         if (e.mount == handle) e.mount = 0;
         if (e.vehicle == handle) e.vehicle = 0;
@@ -77,7 +82,11 @@ std::vector<const Entity*> World::All(EntityKind kind) const {
     return out;
 }
 
-void World::Vanish(int handle) { entities_.erase(handle); }
+void World::Vanish(int handle) {
+    entities_.erase(handle);
+    weapons_.erase(handle);
+    activities_.erase(handle);
+}
 
 int World::GiveSaddleHorse(Vec3 position) {
     playerHorse = Spawn(EntityKind::Horse, GameHash("A_C_Horse_Arabian_White"), position);

@@ -9,7 +9,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "records.h"
 
 namespace sim {
 
@@ -223,7 +226,9 @@ public:
     bool AnimDictRequested(const std::string& name) const;
     bool AnimDictLoaded(const std::string& name) const;
 
-    // Forces and pushes applied, by entity handle (whether it exists or not), in call order.
+    // Forces and pushes applied, by entity handle (whether it exists or not), in
+    // call order. As with the shots and screen events below, each list keeps the
+    // newest HostOptions::recordsKept entries at least, not the whole session.
     std::map<int, std::vector<Force>> forces;
 
     // Camera, in world coordinates and degrees.
@@ -300,6 +305,13 @@ public:
     std::set<std::string> screenEffects;
 
 private:
+    // Appends a record, dropping the oldest once the list holds too many.
+    template <typename T>
+    void Note(std::vector<T>& records, T entry) {
+        records.push_back(std::move(entry));
+        KeepNewest(records, Kept());
+    }
+    std::size_t Kept() const;
     void SyncLists();
     void RegisterPlayerNatives();
     void RegisterPedNatives();
@@ -332,6 +344,7 @@ private:
     std::map<int, PedWeapons> weapons_;
     std::map<int, PedActivity> activities_;
     std::uint64_t shotFrame_ = 0;
+    std::int32_t firesStarted_ = 0;  // the last script fire's handle
     double clockSeconds_ = 12 * 3600.0;  // seconds since midnight, noon at the start
     std::uint64_t clockRunTo_;           // the host's milliseconds the time of day has run to
     int msPerGameMinute_ = 2000;

@@ -129,4 +129,31 @@ TEST(EntityForces, TheCallStillAnswersNothing) {
     EXPECT_EQ(world.forces[ped].size(), 1u);
 }
 
+// An entity taken away takes what it carried and did with it: a new one given
+// its number starts with nothing.
+TEST(EntityRemoval, ANumberHandedOutAgainCarriesNothingOfTheOldEntity) {
+    const struct {
+        const char* how;
+        void (*takeAway)(sim::World&, int);
+    } cases[] = {
+        {"removed", [](sim::World& w, int h) { w.Remove(h); }},
+        {"vanished", [](sim::World& w, int h) { w.Vanish(h); }},
+    };
+    for (const auto& c : cases) {
+        sim::Host host;
+        sim::World world{host};
+        world.ReuseHandles(true);
+        const int old = world.Spawn(sim::EntityKind::Ped, sim::GameHash("a_m_m_valfarmer_01"), {});
+        world.WeaponsOf(old).infiniteAmmo = true;
+        world.WeaponsOf(old).ammoByType[0x38854A3B] = 40;
+        world.ActivityOf(old).scenario = 0x1234;
+        c.takeAway(world, old);
+        const int again = world.Spawn(sim::EntityKind::Ped, sim::GameHash("a_m_m_valfarmer_01"), {});
+        ASSERT_EQ(again, old) << c.how;
+        EXPECT_FALSE(world.WeaponsOf(again).infiniteAmmo) << c.how;
+        EXPECT_TRUE(world.WeaponsOf(again).ammoByType.empty()) << c.how;
+        EXPECT_TRUE(world.ActivityOf(again).Idle()) << c.how;
+    }
+}
+
 }  // namespace

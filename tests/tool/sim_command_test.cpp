@@ -43,6 +43,13 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
+// A run's arguments, its exit code and what its output says.
+struct Expected {
+    const char* args;
+    int exitCode;
+    const char* says;
+};
+
 const char* const kTour = "press F3; wait 1; press NUM2; press NUM2; press NUM8; press NUM5; wait 2; press NUM0; wait 1";
 
 TEST(SimCommand, SameSessionGivesTheSameTraceEveryRun) {
@@ -112,6 +119,13 @@ TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
         {"--run 'shot no/such/folder/p.png'", "no/such/folder"},
         {"--frames lots", "lots"},
         {"--frames 200001", "more than the 200000 frames"},
+        {"--frame-limit 0", "at least 1, not '0'"},
+        {"--frame-limit many", "not 'many'"},
+        {"--frame-limit 300 --frames 300", "more than the 300 frames"},
+        {"--frames 300 --frame-limit 300", "more than the 300 frames"},
+        {"--frame-limit 5 --run 'wait 10'", "frame limit of 5 frames reached"},
+        {"--no-record --trace t.txt", "--no-record leaves nothing for --trace"},
+        {"--no-record --interactive --natives", "--no-record leaves no natives"},
         {"--settings a-file.txt", "'a-file.txt' is a file, not a folder"},
         {"--bogus", "--bogus"},
     };
@@ -165,6 +179,39 @@ TEST(SimCommand, FoldersAndFrameCounts) {
     EXPECT_NE(r.output.find("created the game folder new/game"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::is_directory("new/game"));
     EXPECT_NE(r.output.find("ran 2 frames"), std::string::npos) << r.output;
+}
+
+// The limit counts the load's first frame: --frames takes up to one less.
+TEST(SimCommand, FrameLimitSetsTheLongestRun) {
+    TempFolder folder;
+    const Expected cases[] = {
+        {"--frame-limit 5 --frames 4", 0, "ran 5 frames"},
+        {"--frame-limit 5 --frames 5", 2, "more than the 5 frames"},
+        {"--frames 3 --frame-limit 4", 0, "ran 4 frames"},
+        {"--frame-limit 6 --run 'press F3; wait 2'", 0, "ran 5 frames"},
+        {"--frame-limit 4 --run 'press F3; wait 2'", 2, "frame limit of 4 frames reached"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunSim(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << " said: " << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
+    }
+}
+
+// Without recording the session is the same: the same frames and the same
+// native calls counted.
+TEST(SimCommand, NoRecordRunsTheSameSession) {
+    TempFolder folder;
+    const std::string run = std::string("--frames 30 --run '") + kTour + "'";
+    const Result recorded = RunSim(run);
+    const Result unrecorded = RunSim("--no-record " + run);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    ASSERT_EQ(unrecorded.exitCode, 0) << unrecorded.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(recorded.output, m, std::regex(R"(ran \d+ frames, (\d+) native calls)")))
+        << recorded.output;
+    EXPECT_GT(std::stoull(m[1]), 1000u);
+    EXPECT_EQ(unrecorded.output, recorded.output);
 }
 
 // A shot shows the frame after the last step: the cursor already on the row
@@ -240,19 +287,15 @@ TEST(SimCommand, StrictLeavesTheTraceAsItIs) {
 TEST(SimCommand, StrictStopsOnAWrongArgumentCount) {
     // The stand-in trainer asks PLAYER_PED_ID with one argument from its second frame.
     const std::string trainer = std::string("--trainer '") + WRONG_COUNT_TRAINER + "' --frames 3 --trace t.txt";
-    const struct {
-        const char* flags;
-        int exitCode;
-        const char* says;
-    } cases[] = {
+    const Expected cases[] = {
         {"", 0, "ran 4 frames"},
         {"--strict", 2, "0x096275889B8E0EE0 PLAYER_PED_ID was called with 1 argument but takes 0 (frame 2)"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
-        const Result r = RunSim(std::string(c.flags) + " " + trainer);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.flags << " said: " << r.output;
-        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.flags << " said: " << r.output;
+        const Result r = RunSim(std::string(c.args) + " " + trainer);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << " said: " << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
     }
     TempFolder folder;
     RunSim("--strict " + trainer);
