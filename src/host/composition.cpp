@@ -73,11 +73,11 @@ void FeatureTick() {
     WorldChangesHotkeyTick();
     WorldTick();
     PruneSpawnedVehicles();
-    ApplyScenarioHotkeys();
     PruneSpawnedPeds();
     UpdatePedPreview();
     ApplyBodyguardFormation();
     PruneBodyguards();
+    ApplyScenarioHotkeys();
 }
 
 void PollSettings() {
@@ -88,5 +88,5 @@ void PollSettings() {
     RefreshPlayerStats();
     RefreshHorseStats();
     ReadScenarioHotkeys();
-    ArmLoadNotice();
+    ArmLoadNotice(kAreas);
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "host/composition.h"
 #include "host/key_names.h"
 #include "menu/text.h"
 
@@ -14,6 +13,8 @@ constexpr const char* kGamepadWayIn = "Gamepad: hold RB (R1), press d-pad down";
 
 enum class Notice { Waiting, Due, Done };
 Notice State = Notice::Waiting;
+// The areas whose hotkeys the notice names, as the first read handed them.
+std::span<const FeatureArea* const> NoticeAreas;
 
 // Calls f(binding, position) for every hotkey binding of the areas, in order.
 template <typename F>
@@ -82,8 +83,10 @@ const char* LoadNoticeText(std::span<const FeatureArea* const> areas, char* buff
     return buffer;
 }
 
-void ArmLoadNotice() {
-    if (State == Notice::Waiting) State = Notice::Due;
+void ArmLoadNotice(std::span<const FeatureArea* const> areas) {
+    if (State != Notice::Waiting) return;
+    NoticeAreas = areas;
+    State = Notice::Due;
 }
 
 void LoadNoticeTick() {
@@ -91,5 +94,5 @@ void LoadNoticeTick() {
     State = Notice::Done;
     if (HideLoadNotice) return;
     static char text[256];
-    Notify(LoadNoticeText(FeatureAreas(), text, sizeof text));
+    Notify(LoadNoticeText(NoticeAreas, text, sizeof text));
 }

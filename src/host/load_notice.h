@@ -16,7 +16,8 @@ inline constexpr FeatureArea LoadNoticeArea{"load notice", {}, LoadNoticeLoaded,
 // The notice for the hotkeys the areas bind, as they are now, written into buffer.
 const char* LoadNoticeText(std::span<const FeatureArea* const> areas, char* buffer, std::size_t size);
 
-// Called after each read of the settings file; only the first read arms the notice.
-void ArmLoadNotice();
+// Called after each read of the settings file with every area whose hotkeys
+// the notice names; only the first read arms the notice.
+void ArmLoadNotice(std::span<const FeatureArea* const> areas);
 // Shows an armed notice, once, unless it is hidden.
 void LoadNoticeTick();

@@ -2,17 +2,25 @@
 // through, and the stored settings every area binds.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "features/animations/animations.h"
+#include "features/peds/peds.h"
+#include "features/player/wanted.h"
 #include "features/teleport/teleport.h"
+#include "features/vehicles/vehicles.h"
+#include "features/world/world.h"
+#include "host/keys.h"
 #include "host/composition.h"
 #include "hud.h"
 #include "menu/page_table.h"
 #include "menu/pages.h"
 #include "menu/text.h"
+#include "native_table.h"
 #include "menu_reset.h"
 #include "settings/layout.h"
 #include "sim_host.h"
@@ -120,3 +128,80 @@ TEST(Bindings, EveryStoredSettingIsBoundExactlyOnceToAVariableOfItsOwn) {
 }
 
 }  // namespace
+
+// Every per-frame call of the features, each made to leave a call of its own in
+// one frame, must come in the frame order, the scenario hotkeys last.
+TEST(FrameOrder, FeatureTickCallsEachAreaInItsPlace) {
+    sim::Host host;
+    sim::Hud hud{host};
+    constexpr std::uint32_t kF11 = 0x7A, kF12 = 0x7B, kPageUp = 0x21;
+    constexpr Entity kVehicle = 0x7001, kSpawnedPed = 0x7002, kBodyguard = 0x7003, kPreview = 0x7004;
+    NeverWanted = true;
+    AutoTeleportToWaypoint = true;
+    TeleportHotkey = kF12;
+    WorldChangesHotkey = kF11;
+    PlayNearestScenarioKey = kPageUp;
+    SpawnedVehicles.Add(kVehicle);
+    ListSpawnedPed(kSpawnedPed, 1.0f);
+    Bodyguards.Add(kBodyguard);
+    SelectedPed = kPreview;
+    CurrentSubmenu = Closed;
+    for (std::uint32_t key : {kF11, kF12}) {
+        KeyboardHandler(key, 1, 0, 0, 0, 0, 0);
+        KeyboardHandler(key, 1, 0, 0, 0, 1, 1);
+    }
+    KeyboardHandler(kPageUp, 1, 0, 0, 0, 0, 0);
+    host.ClearCalls();
+
+    FeatureTick();
+
+    const auto name = [](const sim::RecordedCall& call) {
+        const sim::NativeInfo* info = sim::FindNative(call.hash);
+        return info != nullptr ? info->name : std::string();
+    };
+    const auto hasText = [](const sim::RecordedCall& call, const std::string& part) {
+        for (const auto& text : call.texts)
+            if (text && text->find(part) != std::string::npos) return true;
+        return false;
+    };
+    struct Step {
+        const char* tick;
+        std::function<bool(const sim::RecordedCall&)> marks;
+    };
+    const Step steps[] = {
+        {"WantedTick", [&](const auto& c) { return name(c) == "SET_WANTED_LEVEL_MULTIPLIER"; }},
+        {"PlayerTick", [&](const auto& c) { return name(c) == "SET_PLAYER_INVINCIBLE"; }},
+        {"HorseTick", [&](const auto& c) { return name(c) == "SET_ENTITY_INVINCIBLE"; }},
+        {"WeaponTick", [&](const auto& c) { return name(c) == "SET_PLAYER_WEAPON_DAMAGE_MODIFIER"; }},
+        {"TeleportTick", [&](const auto& c) { return name(c) == "IS_WAYPOINT_ACTIVE"; }},
+        {"TeleportHotkeyTick", [&](const auto& c) { return hasText(c, "Waypoint Not Found!"); }},
+        {"WorldChangesHotkeyTick", [&](const auto& c) { return hasText(c, "World Changes Enabled!"); }},
+        {"WorldTick", [&](const auto& c) { return name(c) == "GET_CLOCK_HOURS"; }},
+        {"PruneSpawnedVehicles", [&](const auto& c) { return name(c) == "DOES_ENTITY_EXIST" && c.args[0] == kVehicle; }},
+        {"PruneSpawnedPeds", [&](const auto& c) { return name(c) == "DOES_ENTITY_EXIST" && c.args[0] == kSpawnedPed; }},
+        {"UpdatePedPreview", [&](const auto& c) { return name(c) == "DOES_ENTITY_EXIST" && c.args[0] == kPreview; }},
+        {"ApplyBodyguardFormation", [&](const auto& c) { return name(c) == "SET_GROUP_FORMATION"; }},
+        {"PruneBodyguards", [&](const auto& c) { return name(c) == "DOES_ENTITY_EXIST" && c.args[0] == kBodyguard; }},
+        {"ApplyScenarioHotkeys", [&](const auto& c) { return name(c) == "TASK_USE_NEAREST_SCENARIO_CHAIN_TO_COORD"; }},
+    };
+    const auto& calls = host.Calls();
+    std::size_t after = 0;
+    for (const Step& step : steps) {
+        std::size_t at = after;
+        while (at < calls.size() && !step.marks(calls[at])) ++at;
+        ASSERT_LT(at, calls.size()) << step.tick << " made no call of its own after the one before it";
+        after = at + 1;
+    }
+    // Nothing of the scenario hotkey's comes before the formation: it is last.
+    EXPECT_EQ(name(calls.back()), "TASK_USE_NEAREST_SCENARIO_CHAIN_TO_COORD");
+
+    NeverWanted = false;
+    AutoTeleportToWaypoint = false;
+    TeleportHotkey = WorldChangesHotkey = PlayNearestScenarioKey = 0;
+    WorldChanges = false;
+    SpawnedVehicles.handles.clear();
+    SpawnedPeds.handles.clear();
+    Bodyguards.handles.clear();
+    SelectedPed = 0;
+    ClearKeyState(kPageUp);
+}

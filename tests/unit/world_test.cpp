@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "features/horse/horse.h"
+#include "features/peds/peds.h"
 #include "features/player/player.h"
 #include "features/world/screen_effect_list.h"
 #include "features/world/world.h"
@@ -447,6 +448,9 @@ TEST_F(WorldPage, ClearingDeletesEveryPedButThePlayerAndEveryVehicle) {
 TEST_F(WorldPage, GiantAndTinyKeepThePlayersAndTheHorsesChosenScales) {
     world.playerHorse = world.Spawn(sim::EntityKind::Horse, 2, {});
     const int other = SpawnPed();
+    // A ped of the ped page's, spawned at a scale of its own.
+    const int spawned = SpawnPed();
+    ListSpawnedPed(spawned, 2.5f);
     PlayerScale = 2.0f;
     HorseScale = 1.5f;
     const struct {
@@ -465,13 +469,17 @@ TEST_F(WorldPage, GiantAndTinyKeepThePlayersAndTheHorsesChosenScales) {
         EXPECT_FLOAT_EQ(world.Find(world.playerPed)->scale, 2.0f) << "Player Scale still holds";
         EXPECT_FLOAT_EQ(world.Find(world.playerHorse)->scale, 1.5f) << "Horse Scale still holds";
     }
-    // Off through the row: every other ped back to its natural size.
+    EXPECT_FLOAT_EQ(world.Find(spawned)->scale, 0.5f) << "switched on, the spawned ped is resized too";
+    // Off through the row: a spawned ped back to the scale it was spawned
+    // with, every other ped to its natural size.
     GiantPeds = false;
     TinyPeds = true;
     Frame(kGiant + 1, kNum5);
     EXPECT_FALSE(TinyPeds);
     EXPECT_FLOAT_EQ(world.Find(other)->scale, 1.0f);
+    EXPECT_FLOAT_EQ(world.Find(spawned)->scale, 2.5f);
     EXPECT_FLOAT_EQ(world.Find(world.playerPed)->scale, 2.0f);
+    SpawnedPeds.handles.clear();
 }
 
 TEST_F(WorldFrames, PeltsRiseUpAndDisplayActOnWhatTheySelect) {

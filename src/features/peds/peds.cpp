@@ -31,6 +31,9 @@ std::int32_t PedCategoryChoice = 0;
 
 namespace {
 
+// The scale each ped of SpawnedPeds was spawned with, at its handle's index.
+std::vector<float> SpawnedPedScales;
+
 constexpr Hash kPlayerThreeOutfitItem = 0xB920F6EF;
 constexpr const char* kDanceDictionary = "script_shows@cancandance@p1";
 
@@ -145,7 +148,8 @@ void SpawnSelectedPed() {
     }
     LastSpawnedPed = ped;
     SetPedRelationshipGroupHash(ped, NameHash("NO_RELATIONSHIP"));
-    SpawnedPeds.Add(ped);
+    const float scale = std::clamp(PedScale, 0.5f, 3.0f);
+    ListSpawnedPed(ped, scale);
     SetEntityVisible(ped, 1);
     SetRandomOutfitVariation(ped, 1);
     SetOutfitPreset(ped, std::clamp(PedOutfitVariance, -1, 200), 0);
@@ -160,7 +164,7 @@ void SpawnSelectedPed() {
     }
     SetEntityInvincible(ped, PedHealthChoice == 1 ? 1 : 0);
     RunTask(ped, PedTaskChoice);
-    SetPedScale(ped, std::clamp(PedScale, 0.5f, 3.0f));
+    SetPedScale(ped, scale);
 }
 
 void SelectPedFromKeyboard() {
@@ -215,7 +219,34 @@ void DeleteAllSpawnedPeds() {
     }
 }
 
-void PruneSpawnedPeds() { SpawnedPeds.Prune(); }
+void ListSpawnedPed(Ped ped, float scale) {
+    if (!SpawnedPeds.Add(ped)) return;
+    SpawnedPedScales.resize(SpawnedPeds.Count() - 1, 1.0f);
+    SpawnedPedScales.push_back(scale);
+}
+
+void PruneSpawnedPeds() {
+    // As SpawnedList::Prune, one existence check a handle in order, with each
+    // ped's scale kept beside its handle.
+    std::vector<Entity>& handles = SpawnedPeds.handles;
+    SpawnedPedScales.resize(handles.size(), 1.0f);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        if (!DoesEntityExist(handles[i])) continue;
+        handles[kept] = handles[i];
+        SpawnedPedScales[kept] = SpawnedPedScales[i];
+        ++kept;
+    }
+    handles.resize(kept);
+    SpawnedPedScales.resize(kept);
+}
+
+float SpawnedPedScale(Ped ped) {
+    const auto found = std::find(SpawnedPeds.handles.begin(), SpawnedPeds.handles.end(), ped);
+    const auto index = static_cast<std::size_t>(found - SpawnedPeds.handles.begin());
+    if (ped == 0 || index >= SpawnedPedScales.size()) return 1.0f;
+    return SpawnedPedScales[index];
+}
 
 void UpdatePedPreview() {
     if (CurrentSubmenu != PedOptions) {

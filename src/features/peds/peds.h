@@ -71,6 +71,10 @@ void DeleteAllSpawnedPeds();
 // Per frame, tenth and eleventh.
 void PruneSpawnedPeds();
 void UpdatePedPreview();
+// Lists a ped the page spawned, with the scale it was given.
+void ListSpawnedPed(Ped ped, float scale);
+// The scale a ped of SpawnedPeds was spawned with; 1.0 for any other ped.
+float SpawnedPedScale(Ped ped);
 
 // Bodyguards.
 extern Ped LastBodyguard;  // 0 once deleted

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "features/horse/horse.h"
+#include "features/peds/peds.h"
 #include "features/player/player.h"
 #include "host/host_api.h"
 #include "host/keys.h"
@@ -110,8 +111,9 @@ void ResizeWorldPeds(float scale, Ped playerPed, Ped horse) {
     SetPedScale(horse, std::isfinite(HorseScale) ? HorseScale : kNaturalScale);
 }
 
+// Peds the trainer spawned get back the scale they were spawned with.
 void ResetWorldPedSizes() {
-    ForEachWorldPed([](Ped ped) { SetPedScale(ped, kNaturalScale); });
+    ForEachWorldPed([](Ped ped) { SetPedScale(ped, SpawnedPedScale(ped)); });
 }
 
 void SaveMillisecondsPerMinute() { StoredWorldMsPerMinute.Save(); }
