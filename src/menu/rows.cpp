@@ -55,13 +55,16 @@ void DrawRowSprite(const char* dictionary, const char* name, float width, float 
 
 // Steps a value towards a bound. The comparison comes before the step, so a
 // step that does not divide the range can overshoot by less than a step; the
-// next press brings it back to the bound.
-std::int32_t StepUp(std::int32_t value, std::int32_t max, std::int32_t step) {
+// next press brings it back to the bound. A value typed or read past the other
+// bound comes back to that bound in one press.
+std::int32_t StepUp(std::int32_t value, std::int32_t min, std::int32_t max, std::int32_t step) {
+    if (value < min) return min;
     if (value >= max) return max;
     const std::int64_t next = static_cast<std::int64_t>(value) + step;
     return next > INT32_MAX ? INT32_MAX : next < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(next);
 }
-std::int32_t StepDown(std::int32_t value, std::int32_t min, std::int32_t step) {
+std::int32_t StepDown(std::int32_t value, std::int32_t min, std::int32_t max, std::int32_t step) {
+    if (value > max) return max;
     if (value <= min) return min;
     const std::int64_t next = static_cast<std::int64_t>(value) - step;
     return next > INT32_MAX ? INT32_MAX : next < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(next);
@@ -93,9 +96,11 @@ RowSpan VisibleSpan(std::size_t count) {
 void SkipRows(std::size_t count) { RowCounter += static_cast<std::uint32_t>(count); }
 
 std::int32_t TypedInteger(float typed) {
-    // Dropping the fraction of a value outside the range has no defined result; the game's own
-    // conversion gives the lowest integer, and so do we.
-    if (!(typed > -2147483649.0f && typed < 2147483648.0f)) return INT32_MIN;
+    // Dropping the fraction of a value outside the range has no defined result: a number past
+    // either end is taken as that end, so "very large" never turns into "most negative".
+    // 2147483648 is the first float past the top; every float above -2147483904 converts.
+    if (typed >= 2147483648.0f) return INT32_MAX;
+    if (typed <= -2147483648.0f) return INT32_MIN;
     return static_cast<std::int32_t>(typed);
 }
 
@@ -157,10 +162,10 @@ void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::in
                 action();
             }
         } else if (RightPressed()) {
-            *value = StepUp(*value, max, step);
+            *value = StepUp(*value, min, max, step);
             action();
         } else if (LeftPressed()) {
-            *value = StepDown(*value, min, step);
+            *value = StepDown(*value, min, max, step);
             action();
         }
     }
@@ -179,10 +184,15 @@ void FloatOption(const char* label, float* value, float min, float max, float st
                 action();
             }
         } else if (RightPressed()) {
-            if (*value < max) *value += step; else *value = max;
+            // As the integer rows; a value that is no number compares false and goes to the bound.
+            if (*value < min) *value = min;
+            else if (*value < max) *value += step;
+            else *value = max;
             action();
         } else if (LeftPressed()) {
-            if (*value > min) *value -= step; else *value = min;
+            if (*value > max) *value = max;
+            else if (*value > min) *value -= step;
+            else *value = min;
             action();
         }
     }
@@ -212,8 +222,8 @@ void ToggleOption(const char* label, const Binding& stored, Action action) {
     });
 }
 
-void FloatOption(const char* label, const Binding& stored, float min, float max, float step) {
-    FloatOption(label, stored.floatVariable(), min, max, step, [&] { stored.Save(); });
+void FloatOption(const char* label, const Binding& stored, const FloatRange& range, float step) {
+    FloatOption(label, stored.floatVariable(), range.min, range.max, step, [&] { stored.Save(); });
 }
 
 bool ChosenOption(const char* label) {

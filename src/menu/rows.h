@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "menu/menu_state.h"
+#include "menu/row_range.h"
 #include "settings/binding.h"
 
 // A row's action: a callable taking no arguments, borrowed for the length of
@@ -46,7 +47,8 @@ void ListOption(const char* label, const char* current, std::int32_t* index, std
 void BreakOption(const char* label);
 // Stored rows: change the bound variable, run the action, then write the key.
 void ToggleOption(const char* label, const Binding& stored, Action action = {});
-void FloatOption(const char* label, const Binding& stored, float min, float max, float step);
+// Its range is also what the feature gives the game (FloatRange::Nearest).
+void FloatOption(const char* label, const Binding& stored, const FloatRange& range, float step);
 // A plain row whose press the caller acts on: true in the frame it is chosen.
 // Rows made from table entries use it to hand their entry to the action.
 bool ChosenOption(const char* label);
@@ -75,6 +77,7 @@ void ClippedRows(std::size_t count, Row&& row) {
     for (std::size_t i = visible.begin; i < visible.end; ++i) row(i);
     SkipRows(count - visible.end);
 }
-// A typed number as an integer row stores it: the fraction dropped, and
-// -2147483648 for values outside the signed 32-bit range.
+// A typed number as an integer row stores it: the fraction dropped, and the
+// nearest of -2147483648 and 2147483647 for values outside the signed 32-bit
+// range.
 std::int32_t TypedInteger(float typed);

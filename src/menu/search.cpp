@@ -29,8 +29,7 @@ std::uint32_t FirstMatchRow = 0;
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void ChangeFilter(SubmenuId page, const char* text) {
-    std::strncpy(MenuFilter, text, kFilterLength);
-    MenuFilter[kFilterLength] = '\0';
+    CopyText(MenuFilter, sizeof MenuFilter, text);
     FilterPage = MenuFilter[0] != '\0' ? page : Closed;
     FilterGeneration += 1;
 }

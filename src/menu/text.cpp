@@ -132,6 +132,18 @@ const char* KeyboardEntry(const char* title, const char* initialText, int maxLen
     return OnscreenKeyboardResult();
 }
 
+std::size_t CopyText(char* to, std::size_t size, const char* from) {
+    if (size == 0) return 0;
+    std::size_t n = 0;
+    while (n + 1 < size && from != nullptr && from[n] != '\0') ++n;
+    // Cut short before a continuation byte: the character it belongs to goes whole.
+    if (from != nullptr && from[n] != '\0')
+        while (n > 0 && (static_cast<unsigned char>(from[n]) & 0xC0) == 0x80) --n;
+    if (n > 0) std::memcpy(to, from, n);
+    to[n] = '\0';
+    return n;
+}
+
 float NumberEntry() {
     const char* text = KeyboardEntry("", "", 20);
     // A cancelled keyboard, or a text the conversion takes nothing from ("",

@@ -20,6 +20,10 @@ void PlayFrontendSound(const char* name, const char* set);
 
 // The entered text (owned by the game), or null when the keyboard gave none.
 const char* KeyboardEntry(const char* title, const char* initialText, int maxLength);
+// Copies as much of a UTF-8 text as fits in `size` bytes with its terminator,
+// cut before a character that would not fit whole (the keyboard's answer may
+// hold characters of several bytes). Returns the bytes copied.
+std::size_t CopyText(char* to, std::size_t size, const char* from);
 // A number typed on the on-screen keyboard; NaN when the keyboard was
 // cancelled or its text holds no number.
 float NumberEntry();

@@ -22,8 +22,11 @@ float IniReader::ReadFloat(const char* section, const char* key, float defaultVa
     char szResult[kIniBufferSize];
     std::snprintf(szDefault, sizeof szDefault, "%f", static_cast<double>(defaultValue));
     GetPrivateProfileStringA(section, key, szDefault, szResult, sizeof szResult, path_.text);
-    const float value = static_cast<float>(std::strtod(szResult, nullptr));
-    // A hand edit such as "nan", "inf" or 1e999 must never reach the game.
+    char* end = nullptr;
+    const float value = static_cast<float>(std::strtod(szResult, &end));
+    // A hand edit that holds no number ("abc", nothing) is the default, not 0; one
+    // such as "nan", "inf" or 1e999 must never reach the game.
+    if (end == szResult) return defaultValue;
     return std::isfinite(value) ? value : defaultValue;
 }
 

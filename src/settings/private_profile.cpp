@@ -130,8 +130,10 @@ public:
     }
 
     // The first section with the wanted name; later sections of the same name
-    // are never used.
+    // are never used. A section without a name (a "[]" line) is never found,
+    // as by Windows' own functions.
     std::optional<SectionRange> FindSection(std::string_view name) const {
+        if (Trim(name).empty()) return std::nullopt;
         const std::uint64_t hash = NameHash(name);
         auto it = std::lower_bound(sections_.begin(), sections_.end(), NameEntry{hash, 0, 0});
         for (; it != sections_.end() && it->hash == hash; ++it) {
@@ -352,7 +354,7 @@ std::uint32_t ListNames(const Parsed* file, const char* section, char* buffer, s
     };
     if (file != nullptr && section == nullptr) {
         for (const Line& line : file->lines)
-            if (line.kind == LineKind::Section) add(file->Name(line));
+            if (line.kind == LineKind::Section && !file->Name(line).empty()) add(file->Name(line));
     } else if (file != nullptr) {
         if (std::optional<SectionRange> range = file->FindSection(section)) {
             for (std::size_t i = range->header + 1; i < range->end; ++i) {

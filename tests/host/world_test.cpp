@@ -70,7 +70,7 @@ TEST_F(WorldSession, StoredValuesFromTheFileActFromTheFirstFrames) {
     EXPECT_NE(host.Global(1879578), 0u);
     EXPECT_EQ(world.MsPerGameMinute(), 2000) << "the switch is off";
     Tap(kF11);
-    EXPECT_EQ(world.MsPerGameMinute(), 1) << "a hand-edited -5 reaches the game as 1";
+    EXPECT_EQ(world.MsPerGameMinute(), 2000) << "a hand-edited -5 reaches the game as the row's least";
     EXPECT_NE(game.Read("Dustveil.ini").find("World : Milliseconds Per Minute=-5"), std::string::npos)
         << "and stays in the file as it was";
 }

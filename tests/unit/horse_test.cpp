@@ -15,6 +15,7 @@
 #include "menu/menu_state.h"
 #include "menu/text.h"
 #include "menu_reset.h"
+#include "page_driver.h"
 #include "sim_host.h"
 #include "temp_folder.h"
 #include "world.h"
@@ -47,11 +48,8 @@ std::uint64_t Bits(float f) {
     return bits;
 }
 
-struct HorseFeatures : ::testing::Test {
+struct HorseFeatures : ::testing::Test, PageDriver {
     TempFolder game;
-    sim::Host host;
-    sim::Hud hud{host};
-    sim::World world{host};
     int horse = 0;
 
     void SetUp() override {
@@ -256,16 +254,17 @@ TEST_F(HorseFeatures, StatisticsFromTheFileReachTheGameWithinTheRowsRanges) {
     }
 }
 
-// Scale and run speed pass as typed or read, like the player's; the rows and
-// the reader keep anything but a finite number out.
-TEST_F(HorseFeatures, ScaleAndRunSpeedFromTheFileAsReadButNeverNonFinite) {
+// Scale and run speed reach the game within their rows' ranges, like the
+// player's; what holds no finite number loads as the default.
+TEST_F(HorseFeatures, ScaleAndRunSpeedFromTheFileWithinTheRowsRanges) {
     const struct {
         const char* scale;
         const char* runSpeed;
         float expectedScale, expectedRunSpeed;
     } cases[] = {
         {"1.250000", "12.000000", 1.25f, 12.0f},
-        {"5", "-3", 5.0f, -3.0f},
+        {"5", "-3", 2.0f, 0.0f},
+        {"0.25", "1000", 0.5f, 30.0f},
         {"nan", "inf", 1.0f, 0.0f},
         {"-inf", "abc", 1.0f, 0.0f},
     };

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -112,6 +113,17 @@ TEST_F(Rows, IntOptionStepsAndClamps) {
         {0, kNum4, 0, 255, 1, 0},
         {-5, kNum4, -10, 10, 3, -8},    // signed
         {INT32_MAX - 1, kNum6, 0, INT32_MAX, 100, INT32_MAX},  // no overflow past the range
+        // A value typed or read past a bound: the press towards the range gives that bound at once.
+        {99999, kNum4, 0, 255, 10, 255},
+        {-5000, kNum6, 0, 255, 10, 0},
+        {INT32_MIN, kNum6, 2000, 60000, 1000, 2000},
+        {INT32_MAX, kNum4, 2000, 60000, 1000, 60000},
+        // ... and the press away from it the other bound, as for any value past it.
+        {99999, kNum6, 0, 255, 10, 255},
+        {-5000, kNum4, 0, 255, 10, 0},
+        // Inside the range the overshoot stays: from just above the min, Left goes below it.
+        {2500, kNum4, 2000, 60000, 1000, 1500},
+        {1500, kNum4, 2000, 60000, 1000, 2000},
     };
     for (const auto& c : cases) {
         std::int32_t value = c.start;
@@ -127,7 +139,10 @@ TEST_F(Rows, FloatOptionStepsAndClamps) {
         float start;
         std::uint32_t key;
         float expected;
-    } cases[] = {{0.8f, kNum6, 0.8f}, {0.5f, kNum6, 0.51f}, {0.0f, kNum4, 0.0f}, {NAN, kNum6, 0.8f}, {NAN, kNum4, 0.0f}};
+    } cases[] = {{0.8f, kNum6, 0.8f},  {0.5f, kNum6, 0.51f},  {0.0f, kNum4, 0.0f},  {NAN, kNum6, 0.8f},
+                 {NAN, kNum4, 0.0f},   {1e30f, kNum4, 0.8f},  {5.0f, kNum4, 0.8f},  {-3.0f, kNum6, 0.0f},
+                 {-1e30f, kNum6, 0.0f}, {1e30f, kNum6, 0.8f}, {-3.0f, kNum4, 0.0f}, {0.795f, kNum6, 0.805f},
+                 {0.005f, kNum4, -0.005f}};
     for (const auto& c : cases) {
         float value = c.start;
         int actions = 0;
@@ -171,7 +186,7 @@ TEST_F(Rows, TypedNumbers) {
         {"abc", 7, 7.0f, 0},
         {"12abc", 12, 12.0f, 1},
         {"-3.75", -3, -3.75f, 1},
-        {"1e20", INT32_MIN, 1e20f, 1},  // outside the 32-bit range
+        {"1e20", INT32_MAX, 1e20f, 1},  // outside the 32-bit range: its nearest end
         {"-1e10", INT32_MIN, -1e10f, 1},
         {"nan", 7, 7.0f, 0},           // not a number: unchanged, nothing runs
         {"inf", 7, 7.0f, 0},
@@ -213,7 +228,7 @@ TEST_F(Rows, TypedEntriesOnEveryKindOfNumberRow) {
         float scale = 1.0f;
         const Binding stored{settings::PlayerScale, scale};
         hud.QueueKeyboardAnswer(e.typed, 0);
-        Frame([&] { FloatOption("Player Scale", stored, 0.5f, 2.0f, 0.05f); }, kNum5);
+        Frame([&] { FloatOption("Player Scale", stored, FloatRange{0.5f, 2.0f, 1.0f}, 0.05f); }, kNum5);
         EXPECT_FLOAT_EQ(scale, e.taken ? e.value : 1.0f);
         const std::string file = folder.Read("Dustveil.ini");
         if (e.taken) EXPECT_NE(file.find("Player : Scale="), std::string::npos) << file;
@@ -239,13 +254,26 @@ TEST_F(Rows, TypedEntriesOnEveryKindOfNumberRow) {
     }
 }
 
+// Typed on an integer row: the text becomes a float, then an integer; past
+// either end of the signed 32 bits it stops at that end.
 TEST_F(Rows, TypedIntegerConversion) {
     const struct {
-        float typed;
+        const char* typed;
         std::int32_t stored;
-    } cases[] = {{2147483520.0f, 2147483520}, {2147483648.0f, INT32_MIN}, {-2147483648.0f, INT32_MIN},
-                 {-2.9f, -2},                 {0.0f, 0}};
-    for (const auto& c : cases) EXPECT_EQ(TypedInteger(c.typed), c.stored) << c.typed;
+    } cases[] = {
+        {"2147483647", INT32_MAX},   // a float of 2^31: just past the top
+        {"2147483648", INT32_MAX},   {"3e9", INT32_MAX},           {"99999999999", INT32_MAX},
+        {"-2147483648", INT32_MIN},  {"-2147483649", INT32_MIN},   {"-3e9", INT32_MIN},
+        {"-99999999999", INT32_MIN}, {"2147483520", 2147483520},   {"-2147483520", -2147483520},
+        {"-2.9", -2},                {"0", 0},                     {"65000", 65000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::int32_t value = 7;
+        hud.QueueKeyboardAnswer(std::string(c.typed), 0);
+        Frame([&] { IntOption("Int", &value, 2000, 60000, 1000, [] {}); }, kNum5);
+        EXPECT_EQ(value, c.stored);
+    }
 }
 
 TEST_F(Rows, ToggleFlipsOncePerSelect) {
@@ -544,6 +572,38 @@ TEST(Search, HoldsTextAnyLetterCase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text ? c.text : "(null)") + " / " + c.part);
         EXPECT_EQ(HoldsText(c.text, c.part), c.holds);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard's answer is UTF-8: a copy that must be cut stops before a
+// character that would not fit whole, never inside one.
+TEST(TextCopy, CutsBeforeACharacterThatWouldNotFitWhole) {
+    const struct {
+        const char* from;
+        std::size_t size;  // of the buffer, terminator included
+        const char* copied;
+    } cases[] = {
+        {"abcdef", 4, "abc"},
+        {"abc", 4, "abc"},                       // fits exactly
+        {"ab\xC3\xA9", 4, "ab"},                 // "é" needs two bytes, one is left
+        {"ab\xC3\xA9", 5, "ab\xC3\xA9"},
+        {"a\xE2\x82\xAC", 3, "a"},               // "€": three bytes, two left
+        {"a\xE2\x82\xAC", 4, "a"},
+        {"a\xE2\x82\xAC!", 5, "a\xE2\x82\xAC"},
+        {"\xF0\x9F\x90\x8E horse", 4, ""},       // a four-byte character first
+        {"\xC3\xA9\xC3\xA9", 4, "\xC3\xA9"},
+        {"", 4, ""},
+    };
+    for (const auto& c : cases) {
+        char buffer[16];
+        std::memset(buffer, '#', sizeof buffer);
+        const std::size_t n = CopyText(buffer, c.size, c.from);
+        EXPECT_STREQ(buffer, c.copied) << c.from << " into " << c.size;
+        EXPECT_EQ(n, std::strlen(c.copied));
     }
 }
 

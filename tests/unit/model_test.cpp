@@ -17,6 +17,7 @@
 #include "menu/menu_state.h"
 #include "menu/text.h"
 #include "menu_reset.h"
+#include "page_driver.h"
 #include "sim_host.h"
 #include "world.h"
 
@@ -31,13 +32,8 @@ constexpr std::uint64_t NameHash = 0xFD340785ADF8CFB7, InImage = 0xD6F3B6D7716CF
                         Stance = 0x923583741DC87BCE, Style = 0x89F5E7ADECCCB49C;
 }  // namespace native
 
-struct ModelPages : ::testing::Test {
-    sim::Host host;
-    sim::Hud hud{host};
-    sim::World world{host};
-
+struct ModelPages : ::testing::Test, PageDriver {
     void SetUp() override {
-        host.SetStrictNatives(true);
         ModelCategoryChoice = MovementCategoryChoice = 0;
         ResetMenu(ChangeModel);
         host.SetFrameForTests(10);
@@ -48,26 +44,8 @@ struct ModelPages : ::testing::Test {
     }
     // One frame of the page with the cursor on `row`, a key let go just before.
     void Frame(void (*page)(), std::uint32_t row, std::optional<std::uint32_t> key = std::nullopt) {
-        CurrentOption = row;
-        if (key) KeyboardHandler(*key, 1, 0, 0, 0, 1, 1);
         host.SetFrameForTests(host.Frame() + 1);
-        BeginTextFrame();
-        RowCounter = 0;
-        page();
-        MenuNavigation();
-    }
-    std::vector<std::string> Labels() const {
-        std::vector<std::string> out;
-        for (const auto& t : hud.Texts())
-            if (t.style.scaleY == 0.314f) out.push_back(t.text);
-        return out;
-    }
-    // The calls of the current frame to any of the given natives, in order.
-    std::vector<std::uint64_t> FrameCalls(const std::vector<std::uint64_t>& of) const {
-        std::vector<std::uint64_t> out;
-        for (const auto& c : host.Calls())
-            if (c.frame == host.Frame() && std::find(of.begin(), of.end(), c.hash) != of.end()) out.push_back(c.hash);
-        return out;
+        PageRows(page, row, key);
     }
     // "John Marston" on the "Players" category: the page's third row.
     void ChooseJohn() {

@@ -15,6 +15,7 @@
 #include "menu/menu_state.h"
 #include "menu/rows.h"
 #include "menu/text.h"
+#include "page_driver.h"
 #include "settings/ini.h"
 #include "sim_host.h"
 #include "temp_folder.h"
@@ -52,14 +53,10 @@ void ResetPlayerFeatures() {
     NeverWanted = NoBounty = false;
 }
 
-struct PlayerFeatures : ::testing::Test {
+struct PlayerFeatures : ::testing::Test, PageDriver {
     TempFolder game;
-    sim::Host host;
-    sim::Hud hud{host};
-    sim::World world{host};
 
     void SetUp() override {
-        host.SetStrictNatives(true);
         ResetPlayerFeatures();
         host.SetFrameForTests(1);
     }
@@ -485,14 +482,9 @@ struct PlayerPage : PlayerFeatures {
     }
     // One frame of a page with the cursor on `row`, and a key let go before it.
     void Frame(void (*page)(), std::uint32_t row, std::uint32_t key = 0) {
-        CurrentOption = row;
         host.AdvanceClock(16);
         host.SetFrameForTests(host.Frame() + 1);
-        if (key != 0) KeyboardHandler(key, 1, 0, 0, 0, 1, 1);
-        BeginTextFrame();
-        RowCounter = 0;
-        page();
-        MenuNavigation();
+        PageRows(page, row, key != 0 ? std::optional<std::uint32_t>(key) : std::nullopt);
         if (key != 0) ClearKeyState(key);
     }
     // The row number of a label on a page, found by walking the cursor.
@@ -504,10 +496,6 @@ struct PlayerPage : PlayerFeatures {
         }
         ADD_FAILURE() << "no row " << label;
         return 0;
-    }
-    std::string Stored(const char* section, const char* key) const {
-        const IniText text = IniReader(SettingsPath).ReadString(section, key, "absent");
-        return text.text;
     }
 };
 

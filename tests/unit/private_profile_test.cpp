@@ -102,6 +102,8 @@ const ReadCase kMissingParts[] = {
     {"KeyOnlyInOtherSection", "[Other]\nWidth=1\n[General]\nHeight=2\n", "General", "Width", "800", "800"},
     {"KeyBeforeAnySection", "Width=1\n[General]\n", "General", "Width", "800", "800"},
     {"KeyInLaterSection", "[General]\n[Other]\nWidth=1\n", "General", "Width", "800", "800"},
+    {"SectionWithoutAName", "[]\nWidth=1\n", "", "Width", "800", "800"},
+    {"SectionOfBlanksOnly", "[ ]\nWidth=1\n", " ", "Width", "800", "800"},
     {"SectionNamePrefix", "[Gen]\nWidth=1\n", "General", "Width", "800", "800"},
     {"SectionNameLonger", "[General2]\nWidth=1\n", "General", "Width", "800", "800"},
     {"KeyNamePrefix", "[General]\nWidt=1\n", "General", "Width", "800", "800"},
@@ -228,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ProfileBuffer, ::testing::ValuesIn(kBufferCases)
 // As on Windows: without a section, the sections' names; without a key, the
 // section's keys; each name terminated, the list ending with a second one.
 TEST_F(ProfileTest, NullNamesListWhatTheFileHolds) {
-    WriteText(kFile, "[S]\nk=1\n;c=2\nbare\nj=\n[T]\n");
+    WriteText(kFile, "[S]\nk=1\n;c=2\nbare\nj=\n[]\nx=1\n[T]\n");
     struct NullCase {
         const char* section;
         const char* key;
@@ -237,7 +239,8 @@ TEST_F(ProfileTest, NullNamesListWhatTheFileHolds) {
     const NullCase cases[] = {{nullptr, "k", std::string("S\0T\0", 4)},
                               {"S", nullptr, std::string("k\0j\0", 4)},
                               {nullptr, nullptr, std::string("S\0T\0", 4)},
-                              {"missing", nullptr, ""}};
+                              {"missing", nullptr, ""},
+                              {"", nullptr, ""}};  // a section without a name is neither listed nor found
     for (const NullCase& c : cases) {
         char buffer[16];
         std::memset(buffer, '#', sizeof buffer);

@@ -45,7 +45,7 @@ TEST(IniValues, FloatText) {
     const struct {
         const char* stored;
         float value;
-    } cases[] = {{"1.5abc", 1.5f}, {"abc", 0.0f}, {"", 0.0f},      {" 2.25", 2.25f}, {"-3", -3.0f},
+    } cases[] = {{"1.5abc", 1.5f}, {"abc", 7.0f}, {"", 7.0f},      {" 2.25", 2.25f}, {"-3", -3.0f},
                  {"nan", 7.0f},    {"inf", 7.0f}, {"-INF", 7.0f}, {"1e39", 7.0f},   {"0.030000", 0.03f}};
     for (const auto& c : cases) {
         folder.Write("Dustveil.ini", std::string("[F]\nK=") + c.stored + "\n");

@@ -17,6 +17,7 @@
 #include "menu/menu_state.h"
 #include "menu/text.h"
 #include "menu_reset.h"
+#include "page_driver.h"
 #include "settings/ini.h"
 #include "sim_host.h"
 #include "temp_folder.h"
@@ -46,13 +47,8 @@ void ResetWeaponState() {
     RapidFireNextShot = 0;
 }
 
-struct WeaponWorld {
-    sim::Host host;
-    sim::Hud hud{host};
-    sim::World world{host};
-
+struct WeaponWorld : PageDriver {
     WeaponWorld() {
-        host.SetStrictNatives(true);
         ResetWeaponState();
         host.SetFrameForTests(10);
     }
@@ -62,13 +58,6 @@ struct WeaponWorld {
     void Tick() {
         NextFrame();
         WeaponTick();
-    }
-    // The calls of the current frame to the given natives, in order.
-    std::vector<std::uint64_t> FrameCalls(const std::vector<std::uint64_t>& of) const {
-        std::vector<std::uint64_t> out;
-        for (const auto& c : host.Calls())
-            if (c.frame == host.Frame() && std::find(of.begin(), of.end(), c.hash) != of.end()) out.push_back(c.hash);
-        return out;
     }
     std::size_t FrameCount(std::uint64_t hash) const { return FrameCalls({hash}).size(); }
     int Ped(float x = 5.0f) { return world.Spawn(sim::EntityKind::Ped, sim::GameHash("a_m_m_valfarmer_01"), {x, 0, 0}); }
@@ -100,7 +89,7 @@ TEST_F(Weapons, EveryFramePassesTheSwitchesAndMultipliers) {
 TEST_F(Weapons, NonFiniteMultipliersNeverReachTheGame) {
     const struct {
         float weapon, melee, expectedWeapon, expectedMelee;
-    } cases[] = {{NAN, INFINITY, 1.0f, 1.0f}, {-INFINITY, 2.5f, 1.0f, 2.5f}, {150.0f, NAN, 150.0f, 1.0f}};
+    } cases[] = {{NAN, INFINITY, 1.0f, 1.0f}, {-INFINITY, 2.5f, 1.0f, 2.5f}, {150.0f, NAN, 100.0f, 1.0f}};
     for (const auto& c : cases) {
         WeaponDamageModifier = c.weapon;
         MeleeDamageModifier = c.melee;
@@ -469,22 +458,8 @@ struct WeaponPage : Weapons {
     // One frame of the page with the cursor on `row`, a key let go just before.
     void Frame(std::uint32_t row, std::optional<std::uint32_t> key = std::nullopt,
                const std::function<void()>& page = WeaponOptionsPage) {
-        CurrentOption = row;
-        if (key) KeyboardHandler(*key, 1, 0, 0, 0, 1, 1);
         NextFrame();
-        BeginTextFrame();
-        RowCounter = 0;
-        page();
-        MenuNavigation();
-    }
-    std::vector<std::string> Labels() const {
-        std::vector<std::string> out;
-        for (const auto& t : hud.Texts())
-            if (t.style.scaleY == 0.314f) out.push_back(t.text);
-        return out;
-    }
-    std::string Stored(const char* section, const char* key) const {
-        return IniReader(SettingsPath).ReadString(section, key, "absent").text;
+        PageRows(page, row, key);
     }
 };
 

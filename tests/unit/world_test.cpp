@@ -26,6 +26,7 @@
 #include "menu/menu_state.h"
 #include "menu/text.h"
 #include "menu_reset.h"
+#include "page_driver.h"
 #include "settings/ini.h"
 #include "sim_host.h"
 #include "temp_folder.h"
@@ -62,13 +63,8 @@ void ResetWorldState() {
     HorseScale = 1.0f;
 }
 
-struct WorldFrames : ::testing::Test {
-    sim::Host host;
-    sim::Hud hud{host};
-    sim::World world{host};
-
+struct WorldFrames : ::testing::Test, PageDriver {
     WorldFrames() {
-        host.SetStrictNatives(true);
         ResetWorldState();
         host.SetFrameForTests(10);
     }
@@ -80,18 +76,6 @@ struct WorldFrames : ::testing::Test {
     void Tick() {
         NextFrame();
         WorldTick();
-    }
-    std::vector<sim::RecordedCall> FrameCalls() const {
-        std::vector<sim::RecordedCall> out;
-        for (const auto& c : host.Calls())
-            if (c.frame == host.Frame()) out.push_back(c);
-        return out;
-    }
-    std::vector<sim::RecordedCall> FrameCallsTo(std::uint64_t hash) const {
-        std::vector<sim::RecordedCall> out;
-        for (const auto& c : FrameCalls())
-            if (c.hash == hash) out.push_back(c);
-        return out;
     }
     int SpawnPed(std::uint32_t model = 1) { return world.Spawn(sim::EntityKind::Ped, model, {5, 0, 0}); }
 };
@@ -206,27 +190,13 @@ struct WorldPage : WorldFrames {
     // One frame: the world's work, then the page with the cursor on `row`, a key let go just before.
     void Frame(std::uint32_t row, std::optional<std::uint32_t> key = std::nullopt,
                void (*page)() = WorldOptionsPage) {
-        CurrentOption = row;
-        if (key) KeyboardHandler(*key, 1, 0, 0, 0, 1, 1);
         NextFrame();
         WorldTick();
-        BeginTextFrame();
-        RowCounter = 0;
-        page();
-        MenuNavigation();
+        PageRows(page, row, key);
     }
     void Typed(std::uint32_t row, const char* text) {
         hud.QueueKeyboardAnswer(std::string(text), 0);
         Frame(row, kNum5);
-    }
-    std::vector<std::string> Labels() const {
-        std::vector<std::string> out;
-        for (const auto& t : hud.Texts())
-            if (t.style.scaleY == 0.314f) out.push_back(t.text);
-        return out;
-    }
-    std::string Stored(const char* section, const char* key) const {
-        return IniReader(SettingsPath).ReadString(section, key, "absent").text;
     }
 };
 
@@ -274,19 +244,26 @@ TEST_F(WorldPage, TypedValuesReachTheGameWithinItsRanges) {
         ASSERT_FALSE(calls.empty());
         c.check(calls.back());
     }
-    // A game minute of 0 ms is stored as typed but never passed.
+    // A game minute of 0 ms is stored as typed; the game gets the row's least, 2000.
     Typed(kMsPerMinute, "0");
     EXPECT_EQ(MillisecondsPerMinute, 0);
     EXPECT_EQ(Stored("Integers & Floats", "World : Milliseconds Per Minute"), "0");
     Frame(kMsPerMinute);
-    EXPECT_EQ(world.MsPerGameMinute(), 1);
-    EXPECT_EQ(FrameCallsTo(native::MsPerMinute).at(0).Int(0), 1);
+    EXPECT_EQ(world.MsPerGameMinute(), 2000);
+    EXPECT_EQ(FrameCallsTo(native::MsPerMinute).at(0).Int(0), 2000);
+    // Typed past 32 bits: the most the row holds, and the game gets the row's most.
+    Typed(kMsPerMinute, "99999999999");
+    EXPECT_EQ(MillisecondsPerMinute, INT32_MAX);
+    Frame(kMsPerMinute);
+    EXPECT_EQ(world.MsPerGameMinute(), 60000);
 }
 
 TEST(WorldValues, WhatReachesTheGame) {
-    EXPECT_EQ(GameMillisecondsPerMinute(INT32_MIN), 1);
-    EXPECT_EQ(GameMillisecondsPerMinute(1), 1);
+    EXPECT_EQ(GameMillisecondsPerMinute(INT32_MIN), 2000);
+    EXPECT_EQ(GameMillisecondsPerMinute(1), 2000);
+    EXPECT_EQ(GameMillisecondsPerMinute(2001), 2001);
     EXPECT_EQ(GameMillisecondsPerMinute(60000), 60000);
+    EXPECT_EQ(GameMillisecondsPerMinute(INT32_MAX), 60000);
     EXPECT_FLOAT_EQ(GameSpeedFactor(NAN), 1.0f);
     EXPECT_FLOAT_EQ(GameSpeedFactor(INFINITY), 1.0f);
     EXPECT_FLOAT_EQ(GameSpeedFactor(0.25f), 0.25f);

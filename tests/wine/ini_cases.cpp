@@ -93,6 +93,8 @@ const std::vector<Case>& Cases() {
         {"blanks Wine trims", "[S]\n\va=1\v\n\fb=2\f\n\x1a c=3\x1a\n\x1a[\vT\f]\x1a\nd = 4 \x1a\n",
          {Text("S", "a", "d"), Text("S", "b", "d"), Text("S", "c", "d"), Text("T", "d", "d"), Text("S", "x", "tab\t "),
           Text("S", "x", "vt\v "), Text("S", "x", "spaces   ")}},
+        {"a section without a name", "[]\r\nk=under empty\r\n[ ]\r\nb=under blank\r\n[S]\r\nk=v\r\n",
+         {Text("", "k", "d"), Text(" ", "b", "d"), Int("", "k", 5), Text("S", "k", "d")}},
         {"integer reading", "[I]\r\na=12abc\r\nb=-7\r\nc=0x10\r\nd= 42\r\ne=+1\r\nf=abc\r\ng=4294967297\r\nh=0X1f\r\ni=010\r\nj=-0x10\r\n",
          {Int("I", "a", 99), Int("I", "b", 99), Int("I", "c", 99), Int("I", "d", 99), Int("I", "e", 99), Int("I", "f", 99),
           Int("I", "g", 99), Int("I", "h", 99), Int("I", "i", 99), Int("I", "j", 99)}},

@@ -92,7 +92,7 @@ void PlayScenarioFromKeyboard() {
     if (typed == nullptr || typed[0] == '\0') return;
     // The text is the game's, good only until its next native: keep a copy.
     char name[kTypedScenarioLength + 1];
-    std::snprintf(name, sizeof name, "%s", typed);
+    CopyText(name, sizeof name, typed);
     PlayScenario(name);
 }
 

@@ -98,7 +98,7 @@ void RefreshHorseStats() {
 }
 
 void HorseTick() {
-    SetPedScale(PlayerHorse(), HorseScale);
+    SetPedScale(PlayerHorse(), kHorseScaleRange.Nearest(HorseScale));
     SpawnedHorses.Prune();
     GallopPush();
     const Ped playerPed = PlayerPed();
@@ -133,7 +133,7 @@ void GallopPush() {
     // A strong push would throw horse and rider.
     SetPedCanRagdoll(horse, 0);
     SetPedCanRagdoll(playerPed, 0);
-    Push(horse, HorseRunSpeed, 0.0f);
+    Push(horse, kHorseRunSpeedRange.Nearest(HorseRunSpeed), 0.0f);
 }
 
 void JumpBoost(Ped playerPed, Ped horse) {
@@ -213,7 +213,7 @@ void PlayerHorseOptionsPage() {
     BreakOption("Movement Options");
     ToggleOption("Super Jump", &HorseSuperJump, [] {});
     ToggleOption("No Ragdoll", StoredHorseNoRagdoll);
-    FloatOption("Run/Sprint Speed", StoredHorseRunSprintSpeed, 0.0f, 30.0f, 1.0f);
+    FloatOption("Run/Sprint Speed", StoredHorseRunSprintSpeed, kHorseRunSpeedRange, 1.0f);
     BreakOption("Teleport Options");
     Option("Fetch Horse", &OptionPressed, FetchHorse, kNoTarget);
     Option("Travel To Horse", &OptionPressed, TravelToHorse, kNoTarget);
@@ -222,5 +222,5 @@ void PlayerHorseOptionsPage() {
     Option("Set To Female", &OptionPressed, [] { SetPageHorseSex(1.0f); }, kNoTarget);
     Option("Clean Horse", &OptionPressed, CleanPageHorse, kNoTarget);
     ToggleOption("Auto Clean Horse", StoredHorseAutoClean, AutoCleanFlipped);
-    FloatOption("Horse Scale", StoredHorseScale, 0.5f, 2.0f, 0.01f);
+    FloatOption("Horse Scale", StoredHorseScale, kHorseScaleRange, 0.01f);
 }

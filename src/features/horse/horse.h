@@ -7,6 +7,7 @@
 #include "features/peds/spawning.h"
 #include "host/area.h"
 #include "host/natives.h"
+#include "menu/row_range.h"
 
 // Health and cores
 extern bool HorseGodMode;
@@ -42,6 +43,9 @@ inline constexpr Binding StoredHorseNoRagdoll{settings::HorseNoRagdoll, HorseNoR
 inline constexpr Binding StoredHorseAutoClean{settings::HorseAutoClean, HorseAutoClean};
 inline constexpr Binding StoredHorseRunSprintSpeed{settings::HorseRunSprintSpeed, HorseRunSpeed};
 inline constexpr Binding StoredHorseScale{settings::HorseScale, HorseScale};
+// The stored number rows' ranges, which are also what the game is given every frame.
+inline constexpr FloatRange kHorseRunSpeedRange{0.0f, 30.0f, settings::HorseRunSprintSpeed.floatDefault};
+inline constexpr FloatRange kHorseScaleRange{0.5f, 2.0f, settings::HorseScale.floatDefault};
 inline constexpr Binding StoredSaveHorseStats{settings::SaveHorseStats, HorseStatsSwitch};
 inline constexpr Binding StoredHorseBondingLevel{settings::HorseBondingLevel, HorseBondingLevel};
 inline constexpr Binding StoredHorseSpeed{settings::HorseSpeed, HorseSpeed};

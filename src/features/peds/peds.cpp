@@ -174,7 +174,7 @@ void SelectPedFromKeyboard() {
     if (typed == nullptr || typed[0] == '\0') return;
     // The game owns the text and may reuse it with the next native: copy it first.
     char name[kPedNameMaxLength + 1];
-    std::snprintf(name, sizeof name, "%s", typed);
+    CopyText(name, sizeof name, typed);
     const Hash model = NameHash(name);
     if (!IsModelInCdimage(model)) {
         Notify("Ped Not found");

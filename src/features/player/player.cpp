@@ -87,8 +87,8 @@ void PlayerTick() {
     if (FastSkin && !LootPass(LootSwitch::FastSkin)) return;
     if (InfiniteFastSkin && !LootPass(LootSwitch::InfiniteFastSkin)) return;
     CashDropTick();
-    SetPedScale(PlayerPed(), PlayerScale);
-    SetPlayerHealthRecharge(PlayerIndex(), HealthRechargeMultiplier);
+    SetPedScale(PlayerPed(), kPlayerScaleRange.Nearest(PlayerScale));
+    SetPlayerHealthRecharge(PlayerIndex(), kHealthRechargeRange.Nearest(HealthRechargeMultiplier));
     ApplyWalkSpeed();
     ApplyRunSpeed();
 }
@@ -149,7 +149,7 @@ void ApplyWalkSpeed() {
     if (!IsPedWalking(ped)) return;
     if (HeldWeapon(ped) != NameHash("WEAPON_UNARMED")) return;  // the push only works with empty hands
     if (IsPedJumping(ped)) return;
-    PushForward(ped, WalkSpeedModifier);
+    PushForward(ped, kWalkSpeedRange.Nearest(WalkSpeedModifier));
 }
 
 void ApplyRunSpeed() {
@@ -157,7 +157,7 @@ void ApplyRunSpeed() {
     if (!IsPedRunning(ped) && !IsPedSprinting(ped)) return;
     if (IsPedJumping(ped)) return;
     if (IsControlPressed(2, kSprintControl)) return;
-    PushForward(ped, RunSpeedModifier);
+    PushForward(ped, kRunSpeedRange.Nearest(RunSpeedModifier));
 }
 
 void RestorePlayerCores() {
@@ -184,7 +184,7 @@ void PlayerOptionsPage() {
     SubmenuOption("Wanted Options", WantedOptions);
     BreakOption("Health & Core Options");
     ToggleOption("God Mode", StoredPlayerGodMode);
-    FloatOption("Health Recharge Multiplier", StoredPlayerHealthRecharge, 0.0f, 1000.0f, 0.5f);
+    FloatOption("Health Recharge Multiplier", StoredPlayerHealthRecharge, kHealthRechargeRange, 0.5f);
     ToggleOption("Infinite Stamina", StoredPlayerInfiniteStamina);
     ToggleOption("Infinite Dead Eye", StoredPlayerInfiniteDeadEye);
     ToggleOption("Clear Dead Eye", StoredPlayerClearDeadEye);
@@ -207,15 +207,15 @@ void PlayerOptionsPage() {
     ToggleOption("Super Jump", StoredPlayerSuperJump);
     ToggleOption("No Ragdoll", StoredPlayerNoRagdoll);
     ToggleOption("Noiseless", StoredPlayerNoiseless);
-    FloatOption("Walk Speed Modifier", StoredPlayerWalkSpeed, 0.0f, 25.0f, 0.5f);
-    FloatOption("Run/Sprint Speed Modifier", StoredPlayerRunSprintSpeed, 0.0f, 35.0f, 0.5f);
+    FloatOption("Walk Speed Modifier", StoredPlayerWalkSpeed, kWalkSpeedRange, 0.5f);
+    FloatOption("Run/Sprint Speed Modifier", StoredPlayerRunSprintSpeed, kRunSpeedRange, 0.5f);
     SubmenuOption("Movement Styles", MovementStyle);
     BreakOption("Money");
     IntOption("Add Cash", &AddCashAmount, 0, kMaxCashDollars, 0, AddCash);
     IntOption("Remove Cash", &RemoveCashAmount, 0, kMaxCashDollars, 0, RemoveCash);
     ToggleOption("Cash Drop", &CashDrop, [] {});
     BreakOption("Appearance");
-    FloatOption("Player Scale", StoredPlayerScale, 0.5f, 2.0f, 0.05f);
+    FloatOption("Player Scale", StoredPlayerScale, kPlayerScaleRange, 0.05f);
     Option("Clean Player", &OptionPressed, [] {
         CleanPlayer();
         Notify("~italic~~t8~Player Cleaned!");

@@ -6,6 +6,7 @@
 
 #include "host/area.h"
 #include "host/natives.h"
+#include "menu/row_range.h"
 
 // Health and cores
 extern bool PlayerGodMode;
@@ -76,6 +77,11 @@ inline constexpr Binding StoredPlayerHealthRecharge{settings::PlayerHealthRechar
 inline constexpr Binding StoredPlayerWalkSpeed{settings::PlayerWalkSpeed, WalkSpeedModifier};
 inline constexpr Binding StoredPlayerRunSprintSpeed{settings::PlayerRunSprintSpeed, RunSpeedModifier};
 inline constexpr Binding StoredPlayerScale{settings::PlayerScale, PlayerScale};
+// The stored number rows' ranges, which are also what the game is given every frame.
+inline constexpr FloatRange kHealthRechargeRange{0.0f, 1000.0f, settings::PlayerHealthRecharge.floatDefault};
+inline constexpr FloatRange kWalkSpeedRange{0.0f, 25.0f, settings::PlayerWalkSpeed.floatDefault};
+inline constexpr FloatRange kRunSpeedRange{0.0f, 35.0f, settings::PlayerRunSprintSpeed.floatDefault};
+inline constexpr FloatRange kPlayerScaleRange{0.5f, 2.0f, settings::PlayerScale.floatDefault};
 inline constexpr Binding StoredSavePlayerStats{settings::SavePlayerStats, PlayerStatsSwitch};
 inline constexpr Binding StoredPlayerHealthLevel{settings::PlayerHealthLevel, PlayerHealthLevel};
 inline constexpr Binding StoredPlayerStaminaLevel{settings::PlayerStaminaLevel, PlayerStaminaLevel};

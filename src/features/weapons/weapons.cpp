@@ -65,12 +65,9 @@ bool CleanWeaponInHand() {
 
 }  // namespace
 
-// Both multipliers default to 1.0, the game's own damage.
-float FiniteMultiplier(float value) { return std::isfinite(value) ? value : 1.0f; }
-
 void WeaponTick() {
-    SetPlayerWeaponDamageModifier(PlayerIndex(), FiniteMultiplier(WeaponDamageModifier));
-    SetPlayerMeleeDamageModifier(PlayerIndex(), FiniteMultiplier(MeleeDamageModifier));
+    SetPlayerWeaponDamageModifier(PlayerIndex(), kWeaponDamageRange.Nearest(WeaponDamageModifier));
+    SetPlayerMeleeDamageModifier(PlayerIndex(), kMeleeDamageRange.Nearest(MeleeDamageModifier));
     const Ped ped = PlayerPed();
     SetPedInfiniteAmmo(ped, InfiniteAmmo, 0);
     SetPedInfiniteAmmoClip(ped, NoReload);
@@ -130,8 +127,8 @@ void WeaponOptionsPage() {
     ToggleOption("No Reload", StoredWeaponsNoReload);
     ToggleOption("Disable Duel Wield", StoredWeaponsDisableDuelWield);
     ToggleOption("Infinite Weapon Condition", StoredWeaponsInfiniteCondition);
-    FloatOption("Weapon Damage Modifier", StoredWeaponsWeaponDamage, 1.0f, 100.0f, 0.5f);
-    FloatOption("Melee Damage Modifier", StoredWeaponsMeleeDamage, 1.0f, 100.0f, 0.5f);
+    FloatOption("Weapon Damage Modifier", StoredWeaponsWeaponDamage, kWeaponDamageRange, 0.5f);
+    FloatOption("Melee Damage Modifier", StoredWeaponsMeleeDamage, kMeleeDamageRange, 0.5f);
     ToggleOption("Lightning Ammo", &LightningAmmo, [] {});
     ToggleOption("Explosive Ammo", &ExplosiveAmmo, [] {});
     if (ExplosiveAmmo) IntOption("Explosion Type", &ExplosionType, 0, kHighestExplosionType, 1, [] {});

@@ -5,6 +5,7 @@
 
 #include "host/area.h"
 #include "host/natives.h"
+#include "menu/row_range.h"
 
 // Stored in the settings file.
 extern bool InfiniteAmmo;
@@ -39,6 +40,9 @@ inline constexpr Binding StoredWeaponsDisableDuelWield{settings::WeaponsDisableD
 inline constexpr Binding StoredWeaponsInfiniteCondition{settings::WeaponsInfiniteCondition, InfiniteCondition};
 inline constexpr Binding StoredWeaponsWeaponDamage{settings::WeaponsWeaponDamage, WeaponDamageModifier};
 inline constexpr Binding StoredWeaponsMeleeDamage{settings::WeaponsMeleeDamage, MeleeDamageModifier};
+// The damage rows' range, which is also what the game is given every frame.
+inline constexpr FloatRange kWeaponDamageRange{1.0f, 100.0f, settings::WeaponsWeaponDamage.floatDefault};
+inline constexpr FloatRange kMeleeDamageRange{1.0f, 100.0f, settings::WeaponsMeleeDamage.floatDefault};
 
 // Per frame: the cheats (steps 1 to 7), then the special guns.
 void WeaponTick();
@@ -85,5 +89,3 @@ std::int32_t GameExplosionType(std::int32_t type);
 bool RapidFireShotDue(std::int32_t timer, std::int32_t nextShot);
 // The earliest timer value of the next timed shot, saturating at the top.
 std::int32_t RapidFireNextShotAfter(std::int32_t timer);
-// A multiplier as the game and the file may see it: the default in place of a non-finite value.
-float FiniteMultiplier(float value);

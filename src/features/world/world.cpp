@@ -106,9 +106,9 @@ void RiseUp(Ped ped) {
 // their own rows chose, so those rows keep working while the switch is on.
 void ResizeWorldPeds(float scale, Ped playerPed, Ped horse) {
     ForEachWorldPed([scale](Ped ped) { SetPedScale(ped, scale); });
-    SetPedScale(playerPed, std::isfinite(PlayerScale) ? PlayerScale : kNaturalScale);
+    SetPedScale(playerPed, kPlayerScaleRange.Nearest(PlayerScale));
     // The frame ends with the player and the horse at their own rows' sizes.
-    SetPedScale(horse, std::isfinite(HorseScale) ? HorseScale : kNaturalScale);
+    SetPedScale(horse, kHorseScaleRange.Nearest(HorseScale));
 }
 
 // Peds the trainer spawned get back the scale they were spawned with.
@@ -120,13 +120,12 @@ void SaveMillisecondsPerMinute() { StoredWorldMsPerMinute.Save(); }
 
 }  // namespace
 
-std::int32_t GameHour(std::int32_t hour) { return std::clamp(hour, 0, 23); }
-std::int32_t GameMinute(std::int32_t minute) { return std::clamp(minute, 0, 59); }
-// A game minute of no time at all, or less, would stop the clock's arithmetic.
-std::int32_t GameMillisecondsPerMinute(std::int32_t ms) { return std::max(ms, 1); }
-std::int32_t GameSnowLevel(std::int32_t level) { return std::clamp(level, 0, 3); }
-float GameSpeedFactor(float speed) { return std::isfinite(speed) ? std::clamp(speed, 0.0f, 1.0f) : 1.0f; }
-float GameWindSpeed(float speed) { return std::isfinite(speed) ? std::clamp(speed, 0.0f, 100.0f) : 0.0f; }
+std::int32_t GameHour(std::int32_t hour) { return kHourRange.Nearest(hour); }
+std::int32_t GameMinute(std::int32_t minute) { return kMinuteRange.Nearest(minute); }
+std::int32_t GameMillisecondsPerMinute(std::int32_t ms) { return kMsPerMinuteRange.Nearest(ms); }
+std::int32_t GameSnowLevel(std::int32_t level) { return kSnowRange.Nearest(level); }
+float GameSpeedFactor(float speed) { return kGameplaySpeedRange.Nearest(speed); }
+float GameWindSpeed(float speed) { return kWindSpeedRange.Nearest(speed); }
 
 void ReadWorldHotkey() { WorldChangesHotkeyBinding.Load(); }
 
@@ -244,20 +243,21 @@ void WorldOptionsPage() {
     ClockSecond = ClockSeconds();
     ToggleOption("World Changes (Time & Weather)", &WorldChanges, [] {});
     BreakOption("Time Options");
-    IntOption("Hour", &ClockHour, 0, 23, ClockStep, SetClockFromRows);
-    IntOption("Minute", &ClockMinute, 0, 59, ClockStep, SetClockFromRows);
+    IntOption("Hour", &ClockHour, kHourRange.min, kHourRange.max, ClockStep, SetClockFromRows);
+    IntOption("Minute", &ClockMinute, kMinuteRange.min, kMinuteRange.max, ClockStep, SetClockFromRows);
     Option("System Time", &OptionPressed, UseSystemTime, kNoTarget);
     ToggleOption("Pause Clock", &PauseClock, [] {});
-    IntOption("Milliseconds Per Minute", &MillisecondsPerMinute, 2000, 60000, MillisecondsStep,
-              SaveMillisecondsPerMinute);
-    FloatOption("Gameplay Speed", &GameplaySpeed, 0.0f, 1.0f, GameplaySpeedStep, ApplyGameplaySpeed);
+    IntOption("Milliseconds Per Minute", &MillisecondsPerMinute, kMsPerMinuteRange.min, kMsPerMinuteRange.max,
+              MillisecondsStep, SaveMillisecondsPerMinute);
+    FloatOption("Gameplay Speed", &GameplaySpeed, kGameplaySpeedRange.min, kGameplaySpeedRange.max, GameplaySpeedStep,
+                ApplyGameplaySpeed);
     BreakOption("Weather Options");
     WeatherChoice = std::clamp(WeatherChoice, 0, kHighestWeather);
     ListOption("Change Weather", WeatherTable[static_cast<std::size_t>(WeatherChoice)].name, &WeatherChoice,
                kHighestWeather, ApplyWeather);
     ToggleOption("Freeze Weather", &FreezeWeather, [] {});
-    FloatOption("Wind Speed", &WindSpeed, 0.0f, 100.0f, WindSpeedStep, ApplyWind);
-    IntOption("Snow Coverage", &SnowCoverage, 0, 3, SnowStep, ApplySnow);
+    FloatOption("Wind Speed", &WindSpeed, kWindSpeedRange.min, kWindSpeedRange.max, WindSpeedStep, ApplyWind);
+    IntOption("Snow Coverage", &SnowCoverage, kSnowRange.min, kSnowRange.max, SnowStep, ApplySnow);
     BreakOption("Display Options");
     SubmenuOption("Screen FX", ScreenFX);
     ToggleOption("Hide Hud : All", &HideHudAll, [] {});

@@ -9,6 +9,7 @@
 #include "host/natives.h"
 #include "host/natives/player.h"
 #include "host/world_lists.h"
+#include "menu/row_range.h"
 
 // Master switch of time and weather, and its hotkey (virtual-key code, 0 for none).
 extern bool WorldChanges;
@@ -78,6 +79,13 @@ inline constexpr Hash kHudCrosshair = 0xBB47198C;
 inline constexpr int kNewAustinSniperGlobal = 1879578;
 inline constexpr int kGuarmaSniperGlobal = 1898438;
 inline constexpr std::int32_t kDefaultMillisecondsPerMinute = 2000;
+// The number rows' ranges, which are also what the game is given.
+inline constexpr IntRange kHourRange{0, 23};
+inline constexpr IntRange kMinuteRange{0, 59};
+inline constexpr IntRange kMsPerMinuteRange{2000, 60000};
+inline constexpr IntRange kSnowRange{0, 3};
+inline constexpr FloatRange kGameplaySpeedRange{0.0f, 1.0f, 1.0f};
+inline constexpr FloatRange kWindSpeedRange{0.0f, 100.0f, 0.0f};
 
 inline constexpr Binding StoredWorldMsPerMinute{settings::WorldMsPerMinute, MillisecondsPerMinute};
 inline constexpr Binding StoredWorldDisableNaInvisibleSniper{settings::WorldDisableNaInvisibleSniper,
@@ -122,7 +130,7 @@ void ClearWorldVehicles();
 void RemoveScreenEffects();
 
 // What reaches the game: values the keyboard or the file may have put out of
-// range are brought within the game's own, and a value that is not a number
+// range are brought within the rows' own, and a value that is not a number
 // becomes the game's default.
 std::int32_t GameHour(std::int32_t hour);
 std::int32_t GameMinute(std::int32_t minute);
