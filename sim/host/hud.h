@@ -117,6 +117,8 @@ public:
     // With no answer waiting, a keyboard is cancelled at once.
     void QueueKeyboardAnswer(std::optional<std::string> text, int afterFrames = 1);
     const std::vector<KeyboardRequest>& KeyboardRequests() const { return keyboards_; }
+    // Answers queued that no keyboard has taken yet.
+    std::size_t KeyboardAnswersWaiting() const { return answers_.size(); }
     bool KeyboardOpen() const;
 
     // Game strings (VAR_STRING results, keyboard results) still held.

@@ -21,6 +21,22 @@ namespace sim {
 
 namespace {
 Host* CurrentHost = nullptr;
+#ifdef _WIN32
+// The plugin's GetTickCount64, once Load has pointed its import here: the
+// host's frame clock, so key timings run by frames as on Linux however long a
+// frame really takes.
+ULONGLONG WINAPI FrameClock() { return CurrentHost != nullptr ? CurrentHost->NowMs() : 0; }
+#endif
+
+// Real time slept each frame, as a busy machine would take it.
+void SleepFor(std::uint32_t ms) {
+    if (ms == 0) return;
+#ifdef _WIN32
+    Sleep(ms);
+#else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+#endif
+}
 #ifndef _WIN32
 thread_local bool OnScriptThread = false;
 #endif
@@ -95,7 +111,9 @@ void Host::Load(const std::filesystem::path& library, const std::filesystem::pat
     if (library_ == nullptr) throw SimError("cannot load " + library.string() + ": " + error);
     libraryPath_ = std::filesystem::absolute(library);
 #ifdef _WIN32
-    // The system's loader has run DllMain already; a plugin exports no entry point.
+    // The system's loader has run DllMain already (which reads no clock); a
+    // plugin exports no entry point.
+    RedirectImport(library_, "GetTickCount64", reinterpret_cast<void*>(&FrameClock));
     return;
 #endif
     dllMain_ = reinterpret_cast<DllMainFn>(LibrarySymbol(library_, "DllMain"));
@@ -179,8 +197,6 @@ void Host::StartScript() {
     stopRequested_ = false;
     scriptError_ = nullptr;
     frame_ += 1;
-    frameStartMs_ = GetTickCount64();
-    clockMs_ = frameStartMs_;
     SwitchToFiber(scriptFiber_);
 }
 
@@ -193,13 +209,9 @@ void Host::RunFrames(std::uint64_t n) {
             StartScript();
         } else {
             if (scriptEnded_) throw SimError("the script has ended");
-            // The trainer reads Windows' own clock, so frames take real time.
-            const std::uint64_t due = frameStartMs_ + std::max<std::uint64_t>(lastWaitMs_, options_.frameMs);
-            for (std::uint64_t now = GetTickCount64(); now < due; now = GetTickCount64())
-                Sleep(static_cast<DWORD>(due - now));
-            frameStartMs_ = GetTickCount64();
-            clockMs_ = frameStartMs_;
-            gameMs_ += std::max<std::uint64_t>(lastWaitMs_, options_.frameMs);
+            SleepFor(options_.sleepMsPerFrame);
+            clockMs_ += std::max<std::uint64_t>(lastWaitMs_, options_.frameMs);
+            gameMs_ = clockMs_;
             frame_ += 1;
             SwitchToFiber(scriptFiber_);
         }
@@ -280,6 +292,7 @@ void Host::RunFrames(std::uint64_t n) {
             StartScript();
         } else {
             if (scriptEnded_) throw SimError("the script has ended");
+            SleepFor(options_.sleepMsPerFrame);
             clockMs_ += std::max<std::uint64_t>(lastWaitMs_, options_.frameMs);
             gameMs_ = clockMs_;
             frame_ += 1;

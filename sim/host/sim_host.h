@@ -98,6 +98,9 @@ struct HostOptions {
     // so a long session's memory stays flat. Recorded calls are the caller's to clear.
     std::size_t recordsKept = 10'000;
     std::chrono::milliseconds watchdog{15'000};  // a frame that takes longer never yields
+    // Real milliseconds slept before each frame: a slow or busy machine, which
+    // must change nothing the trainer does, as its clock runs by frames.
+    std::uint32_t sleepMsPerFrame = 0;
 };
 
 // How often the trainer registered and unregistered its script and keyboard
@@ -146,12 +149,13 @@ public:
     // Moves the frame number without a script, so unit tests can drive
     // frame-dependent natives directly. Not for use while a script runs.
     void SetFrameForTests(std::uint64_t frame) { frame_ = frame; }
-    // What GetTickCount64 answers: simulated milliseconds, or on Windows
-    // Windows' own clock, which the trainer reads there.
+    // What the trainer's GetTickCount64 answers: simulated milliseconds, each
+    // frame lasting its wait (at least frameMs). On Windows, Load points the
+    // plugin's import of GetTickCount64 here, so under Wine too time runs by
+    // frames, however long a frame really takes.
     std::uint64_t NowMs() const { return clockMs_; }
-    // The game's own time, by which its clock and timer run: each frame lasts
-    // its wait (at least frameMs) on every platform, so the world answers the
-    // same under Wine as here however long a frame really took.
+    // The game's own time, by which its clock and timer run: the same
+    // milliseconds.
     std::uint64_t GameMs() const { return gameMs_; }
     void AdvanceClock(std::uint64_t ms) {
         clockMs_ += ms;
@@ -253,7 +257,6 @@ private:
     void* scriptFiber_ = nullptr;
     bool convertedThread_ = false;
     host::ScriptMain runningScript_ = nullptr;
-    std::uint64_t frameStartMs_ = 0;
 #endif
 
     // The hand-off between the host (the caller) and the script's thread.

@@ -23,6 +23,8 @@ const char* const kUsage =
     "  --edit NAME FROM    replace the game folder's file NAME with FROM's text\n"
     "  --reload            unload the plugin and load it again\n"
     "  --frames N          frames to run at the end (60 when there are no steps)\n"
+    "  --frame-sleep MS    sleep MS real milliseconds each frame, as a busy machine\n"
+    "                      would take; the plugin's clock runs by frames all the same\n"
     "  --trace FILE        every native call, one line each\n"
     "Actions run in the order given. A shot step is reported and skipped.\n";
 
@@ -100,6 +102,11 @@ extern "C" int DustveilStandInRun(int argc, char** argv) {
             const std::string n = argv[++i];
             frames = simtool::FrameCount(n);
             if (!frames) return Fail("--frames takes a number, not '" + n + "'");
+        } else if (arg == "--frame-sleep") {
+            const std::string n = argv[++i];
+            const auto ms = simtool::FrameCount(n);
+            if (!ms || *ms > 60'000) return Fail("--frame-sleep takes milliseconds up to 60000, not '" + n + "'");
+            options.sleepMsPerFrame = static_cast<std::uint32_t>(*ms);
         } else if (arg == "--run" || arg == "--script") {
             std::string error;
             Action action{Action::Steps, simtool::StepsOfOption(arg, argv[++i], error), {}, {}};
@@ -110,6 +117,7 @@ extern "C" int DustveilStandInRun(int argc, char** argv) {
             return Fail("unknown option '" + arg + "'\n" + kUsage);
         }
     }
+    std::vector<std::string> unused;
     try {
         options.settings = std::filesystem::current_path();
         options.trainer = std::filesystem::absolute(options.trainer);
@@ -136,10 +144,12 @@ extern "C" int DustveilStandInRun(int argc, char** argv) {
         session.Frames(frames.value_or(anySteps ? 0 : 60));
         std::printf("ran %llu frames, %zu native calls\n", static_cast<unsigned long long>(session.host().Frame()),
                     session.CallsTraced());
+        unused = session.UnusedAnswers();
         Unload(session);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
     std::fflush(stdout);
-    return 0;
+    for (const std::string& line : unused) std::fprintf(stderr, "dustveil-loader: %s\n", line.c_str());
+    return unused.empty() ? 0 : 2;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kUsage =
+const std::string kUsage =
     "usage: dustveil-sim [options]\n"
     "  --settings DIR        the game folder, where Dustveil.ini is read and written\n"
     "                        (a fresh temporary folder by default, removed at the end)\n"
@@ -37,7 +37,8 @@ const char* const kUsage =
     "  --version             the version\n"
     "steps: press KEY | down KEY | up KEY | hold KEY MS | control 0xHASH [FRAMES] | wait N |\n"
     "       type TEXT | cancel | shot FILE.png | show\n"
-    "keys:  F1-F12, NUM0-NUM9, PAGEUP, PAGEDOWN, A-Z, 0-9 (any letter case)\n";
+    "       (type and cancel answer the next keyboard: before the key that opens it)\n" +
+    simtool::KeyNamesText("keys:  ") + "       (any letter case)\n";
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "dustveil-sim: %s\n", message.c_str());
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
             std::printf("dustveil-sim %s\n", DUSTVEIL_VERSION);
             return 0;
         } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(kUsage.c_str(), stdout);
             return 0;
         } else if (arg == "--interactive") {
             interactive = true;
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
 
         std::uint64_t ran = 0;
         std::uint64_t calls = 0;
+        std::vector<std::string> unused;
         {
             simtool::Session session(options);
             session.Frames(1);
@@ -157,6 +159,7 @@ int main(int argc, char** argv) {
             if (!screenshot.empty()) session.Picture(screenshot);
             ran = session.host().Frame();
             calls = session.host().NativeCallCount();
+            unused = session.UnusedAnswers();
         }
         std::printf("ran %llu frame%s, %llu native calls; ", static_cast<unsigned long long>(ran), ran == 1 ? "" : "s",
                     static_cast<unsigned long long>(calls));
@@ -166,6 +169,11 @@ int main(int argc, char** argv) {
             std::printf("temporary game folder removed (--keep keeps it)\n");
         } else {
             std::printf("game folder %s\n", options.settings.string().c_str());
+        }
+        if (!unused.empty()) {
+            std::fflush(stdout);
+            for (const std::string& line : unused) std::fprintf(stderr, "dustveil-sim: %s\n", line.c_str());
+            return 2;
         }
     } catch (const std::exception& e) {
         return Fail(e.what());

@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <cctype>
+#include <filesystem>
 #include <sstream>
 
 #include "host/key_names.h"
@@ -63,7 +64,7 @@ std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::op
             error = ScriptError{lineNo, message + " in '" + line + "'"};
             return std::vector<Step>{};
         };
-        Step step{Step::Wait, 0, 0, {}, 0};
+        Step step{Step::Wait, 0, 0, {}, 0, {}};
         step.line = lineNo;
         if (verb == "PRESS" || verb == "DOWN" || verb == "UP" || verb == "HOLD") {
             const std::size_t wanted = verb == "HOLD" ? 2 : 1;
@@ -121,20 +122,83 @@ std::vector<Step> StepsOfOption(const std::string& option, const std::string& va
     const bool inlineSteps = option == "--run";
     std::string text = value;
     if (!inlineSteps) {
+        // A folder opens as a stream on Linux, and reading it then throws.
+        std::error_code ec;
+        if (std::filesystem::is_directory(value, ec)) {
+            error = "the script file '" + value + "' is a folder";
+            return {};
+        }
         std::ifstream in(value);
-        if (!in) {
+        if (in) {
+            try {
+                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            } catch (const std::exception&) {
+                in.setstate(std::ios::badbit);
+            }
+        }
+        if (!in || in.bad()) {
             error = "cannot read the script file '" + value + "'";
             return {};
         }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    const auto where = [&](int line) { return (inlineSteps ? "step " : value + ":") + std::to_string(line); };
     std::optional<ScriptError> problem;
     auto steps = ParseScript(text, inlineSteps, problem);
     if (problem) {
-        error = (inlineSteps ? "step " : value + ":") + std::to_string(problem->line) + ": " + problem->message;
+        error = where(problem->line) + ": " + problem->message;
         return {};
     }
+    for (Step& step : steps) step.where = where(step.line);
     return steps;
+}
+
+namespace {
+// Whether `next` follows `name` in a run: the same prefix and the number after
+// (F1, F2), or the letter after (A, B).
+bool Follows(std::string_view name, std::string_view next) {
+    if (name.size() == 1 && next.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
+        return next[0] == name[0] + 1;
+    const auto digits = [](std::string_view s) {
+        std::size_t at = s.size();
+        while (at > 0 && std::isdigit(static_cast<unsigned char>(s[at - 1]))) --at;
+        return at;
+    };
+    const std::size_t a = digits(name), b = digits(next);
+    if (a == name.size() || b == next.size() || name.substr(0, a) != next.substr(0, b)) return false;
+    return std::stoi(std::string(next.substr(b))) == std::stoi(std::string(name.substr(a))) + 1;
+}
+}  // namespace
+
+std::string KeyNamesText(const std::string& indent) {
+    std::vector<std::string> items;
+    constexpr std::size_t count = std::size(kKeyNames);
+    for (std::size_t i = 0; i < count;) {
+        std::size_t last = i;
+        while (last + 1 < count && Follows(kKeyNames[last].name, kKeyNames[last + 1].name)) ++last;
+        if (last >= i + 2) {
+            items.push_back(std::string(kKeyNames[i].name) + "-" + kKeyNames[last].name);
+            i = last + 1;
+        } else {
+            items.push_back(kKeyNames[i++].name);
+        }
+    }
+    items.push_back("0-9 (the digit row)");
+    std::string out = indent;
+    std::size_t lineLength = indent.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+        if (lineLength > indent.size() && lineLength + 1 + item.size() > 78) {
+            out += '\n';
+            out.append(indent.size(), ' ');
+            lineLength = indent.size();
+        } else if (lineLength > indent.size()) {
+            out += ' ';
+            ++lineLength;
+        }
+        out += item;
+        lineLength += item.size();
+    }
+    return out + "\n";
 }
 
 std::optional<std::uint64_t> FrameCount(const std::string& text) {

@@ -25,6 +25,7 @@ struct Step {
     std::uint64_t count = 0;  // milliseconds, frames
     std::string text;         // typed text, picture file
     int line = 0;
+    std::string where;  // the step's place, for messages: "step 3" of a --run, "FILE:12" of a --script
 };
 
 struct ScriptError {
@@ -41,6 +42,11 @@ std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::op
 // The steps of a "--run" (inline text) or "--script" (a file name) option; on
 // a problem, error names it (the step or file and line) and no steps come back.
 std::vector<Step> StepsOfOption(const std::string& option, const std::string& value, std::string& error);
+
+// The key names the steps take, for --help: every name of the settings file's
+// table (runs such as F1-F24 shortened), then the digit row, wrapped to lines
+// that start with `indent`.
+std::string KeyNamesText(const std::string& indent);
 
 // A "--frames" count: digits only.
 std::optional<std::uint64_t> FrameCount(const std::string& text);

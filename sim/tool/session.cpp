@@ -30,6 +30,7 @@ namespace {
 sim::HostOptions HostOptionsOf(const Options& options) {
     sim::HostOptions host;
     host.frameLimit = options.frameLimit;
+    host.sleepMsPerFrame = options.sleepMsPerFrame;
     return host;
 }
 }  // namespace
@@ -100,7 +101,23 @@ void Session::Picture(const std::filesystem::path& file) {
 #endif
 }
 
+std::vector<std::string> Session::UnusedAnswers() const {
+    std::vector<std::string> out;
+    // Answers serve keyboards oldest first, so those still waiting are the newest.
+    const std::size_t waiting = std::min(hud_.KeyboardAnswersWaiting(), answers_.size());
+    for (auto it = answers_.end() - static_cast<std::ptrdiff_t>(waiting); it != answers_.end(); ++it) {
+        const std::string step = it->kind == Step::Type ? "type " + it->text : "cancel";
+        out.push_back(it->where + ": no keyboard took the answer of '" + step +
+                      "' (write it before the key that opens the keyboard)");
+    }
+    return out;
+}
+
 void Session::Run(const Step& step) {
+    if (step.kind == Step::Type || step.kind == Step::Cancel) {
+        while (answers_.size() > hud_.KeyboardAnswersWaiting()) answers_.pop_front();
+        answers_.push_back(step);
+    }
     switch (step.kind) {
         case Step::Press: Tap(step.key); break;
         case Step::Down: host_.KeyDown(step.key); break;

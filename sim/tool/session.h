@@ -24,6 +24,7 @@ struct Options {
     bool strict = false;          // native argument counts checked against the list
     bool record = true;           // false: no call is recorded, so neither trace nor tail
     std::uint64_t frameLimit = sim::HostOptions{}.frameLimit;
+    std::uint32_t sleepMsPerFrame = 0;  // real time slept each frame, as on a busy machine
 };
 
 class Session {
@@ -40,6 +41,9 @@ public:
     sim::Host& host() { return host_; }
     sim::Hud& hud() { return hud_; }
     const std::deque<std::string>& TraceTail() const { return tail_; }
+    // The type and cancel steps whose answer no keyboard took (one opened
+    // before the step is cancelled at once), each named with its place.
+    std::vector<std::string> UnusedAnswers() const;
     std::size_t CallsTraced() const { return traced_; }
 
 private:
@@ -52,6 +56,7 @@ private:
     std::ofstream trace_;
     std::deque<std::string> tail_;
     std::size_t traced_ = 0;
+    std::deque<Step> answers_;  // type and cancel steps not known to be taken, oldest first
 };
 
 // Checks up front that a file can be written there, so that a long run does

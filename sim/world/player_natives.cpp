@@ -44,6 +44,7 @@ void World::RegisterPlayerNatives() {
         const int ped = Spawn(EntityKind::Ped, c.U32(1), before.position, before.heading);
         Find(ped)->mount = before.mount;
         Find(ped)->vehicle = before.vehicle;
+        if (before.mount != 0 || before.vehicle != 0) riders_.insert(ped);
         Remove(before.handle);
         playerPed = ped;
         me.modelChanges += 1;

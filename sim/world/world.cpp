@@ -1,5 +1,6 @@
 #include "world.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game_hash.h"
@@ -32,10 +33,11 @@ World::World(Host& host) : host_(host), timerOriginMs_(host.GameMs()), clockRunT
 }
 
 int World::Spawn(EntityKind kind, std::uint32_t model, Vec3 position, float heading) {
+    DropVanished();
     int handle = nextHandle_;
-    if (reuseHandles_) {
-        handle = 0x100;
-        while (entities_.count(handle) != 0) ++handle;
+    if (reuseHandles_ && !freeHandles_.empty()) {
+        handle = *freeHandles_.begin();
+        freeHandles_.erase(freeHandles_.begin());
     }
     if (handle >= nextHandle_) nextHandle_ = handle + 1;
     Entity e;
@@ -45,9 +47,20 @@ int World::Spawn(EntityKind kind, std::uint32_t model, Vec3 position, float head
     e.position = position;
     e.heading = heading;
     if (kind == EntityKind::Vehicle) e.seats = vehicleSeats;
-    entities_.emplace(handle, e);
-    SyncLists();
+    Listed(entities_.emplace(handle, e).first->second);
     return handle;
+}
+
+void World::ReuseHandles(bool on) {
+    reuseHandles_ = on;
+    freeHandles_.clear();
+    if (!on) return;
+    for (int h = 0x100; h < nextHandle_; ++h)
+        if (entities_.count(h) == 0) freeHandles_.insert(h);
+}
+
+void World::Freed(int handle) {
+    if (reuseHandles_ && handle >= 0x100 && handle < nextHandle_) freeHandles_.insert(handle);
 }
 
 Entity* World::Find(int handle) {
@@ -63,16 +76,24 @@ const Entity* World::Find(int handle) const {
 std::size_t World::Kept() const { return host_.Options().recordsKept; }
 
 void World::Remove(int handle) {
-    if (entities_.erase(handle) == 0) return;
+    const auto it = entities_.find(handle);
+    if (it == entities_.end()) return;
+    const EntityKind kind = it->second.kind;
+    entities_.erase(it);
+    Freed(handle);
     // What the entity carried and did goes with it.
     weapons_.erase(handle);
     activities_.erase(handle);
-    for (auto& [h, e] : entities_) {
+    riders_.erase(handle);
+    for (auto r = riders_.begin(); r != riders_.end();) {
+        Entity& e = entities_.at(*r);
         if (e.mount == handle) e.mount = 0;
         if (e.vehicle == handle) e.vehicle = 0;
+        r = e.mount == 0 && e.vehicle == 0 ? riders_.erase(r) : std::next(r);
     }
     if (playerHorse == handle) playerHorse = 0;
-    SyncLists();
+    DropVanished();
+    Unlisted(handle, kind);
 }
 
 std::vector<const Entity*> World::All(EntityKind kind) const {
@@ -83,9 +104,14 @@ std::vector<const Entity*> World::All(EntityKind kind) const {
 }
 
 void World::Vanish(int handle) {
-    entities_.erase(handle);
+    const auto it = entities_.find(handle);
+    if (it == entities_.end()) return;
+    vanished_.emplace_back(handle, it->second.kind);
+    entities_.erase(it);
+    Freed(handle);
     weapons_.erase(handle);
     activities_.erase(handle);
+    riders_.erase(handle);
 }
 
 int World::GiveSaddleHorse(Vec3 position) {
@@ -94,7 +120,10 @@ int World::GiveSaddleHorse(Vec3 position) {
 }
 
 void World::Mount(int ped, int horse) {
-    if (Entity* p = Find(ped)) p->mount = horse;
+    Entity* p = Find(ped);
+    if (p == nullptr) return;
+    p->mount = horse;
+    if (horse != 0) riders_.insert(ped);
 }
 
 bool World::EnterVehicle(int ped, int vehicle, int seat) {
@@ -107,12 +136,16 @@ bool World::EnterVehicle(int ped, int vehicle, int seat) {
     p->seat = seat;
     p->mount = 0;
     p->position = v->position;
+    riders_.insert(ped);
     return true;
 }
 
 int World::Occupant(int vehicle, int seat) const {
-    for (const auto& [h, e] : entities_)
+    // Only a rider can sit in a vehicle; riders_ is in handle order, as the world is.
+    for (const int h : riders_) {
+        const Entity& e = entities_.at(h);
         if (vehicle != 0 && e.vehicle == vehicle && e.seat == seat) return h;
+    }
     return 0;
 }
 
@@ -121,7 +154,8 @@ void World::Place(int handle, Vec3 position) {
     if (moved == nullptr) return;
     moved->position = position;
     bool carriesPlayer = handle == playerPed;
-    for (auto& [h, e] : entities_) {
+    for (const int h : riders_) {
+        Entity& e = entities_.at(h);
         if (h == handle || (e.mount != handle && e.vehicle != handle)) continue;
         e.position = position;
         carriesPlayer = carriesPlayer || h == playerPed;
@@ -163,13 +197,31 @@ bool World::AnimDictLoaded(const std::string& name) const {
 
 std::int32_t World::GameTimer() const { return static_cast<std::int32_t>(host_.GameMs() - timerOriginMs_); }
 
-void World::SyncLists() {
-    host_.peds.clear();
-    host_.vehicles.clear();
-    for (const auto& [h, e] : entities_) {
-        if (e.kind == EntityKind::Ped || e.kind == EntityKind::Horse) host_.peds.push_back(h);
-        if (e.kind == EntityKind::Vehicle) host_.vehicles.push_back(h);
-    }
+namespace {
+std::vector<int>* ListOf(Host& host, EntityKind kind) {
+    if (kind == EntityKind::Ped || kind == EntityKind::Horse) return &host.peds;
+    if (kind == EntityKind::Vehicle) return &host.vehicles;
+    return nullptr;
+}
+}  // namespace
+
+void World::Listed(const Entity& e) {
+    std::vector<int>* list = ListOf(host_, e.kind);
+    if (list == nullptr) return;
+    // New handles count up, so this is an append unless a handle came back.
+    list->insert(std::lower_bound(list->begin(), list->end(), e.handle), e.handle);
+}
+
+void World::Unlisted(int handle, EntityKind kind) {
+    std::vector<int>* list = ListOf(host_, kind);
+    if (list == nullptr) return;
+    const auto at = std::lower_bound(list->begin(), list->end(), handle);
+    if (at != list->end() && *at == handle) list->erase(at);
+}
+
+void World::DropVanished() {
+    for (const auto& [handle, kind] : vanished_) Unlisted(handle, kind);
+    vanished_.clear();
 }
 
 float World::CameraRelativeHeading() const {

@@ -37,6 +37,8 @@ struct Entity {
     int seats = 0;  // a vehicle's seats, the driver's included
     int seat = 0;   // the seat a ped has in its vehicle: -1 the driver's, then 0 up
     float scale = 1.0f;
+    // Set through World::Mount and World::EnterVehicle, which keep the
+    // world's list of riders: a removal clears only the riders' references.
     int mount = 0;    // the horse a ped rides
     int vehicle = 0;  // the vehicle a ped uses
     // Released by a "no longer needed" native: the game may clean it up, but
@@ -175,13 +177,16 @@ public:
     Host& host() { return host_; }
 
     // Entities. Handles count up and are never handed out twice, unless
-    // ReuseHandles is on (then the lowest free handle comes back).
+    // ReuseHandles is on (then the lowest free handle comes back). Creating or
+    // removing one costs the same however many there are (a long session with
+    // Cash Drop on makes a pickup a frame), and the host's ped and vehicle
+    // lists stay in handle order.
     int Spawn(EntityKind kind, std::uint32_t model, Vec3 position, float heading = 0);
     Entity* Find(int handle);
     const Entity* Find(int handle) const;
     bool Exists(int handle) const { return Find(handle) != nullptr; }
     void Remove(int handle);
-    void ReuseHandles(bool on) { reuseHandles_ = on; }
+    void ReuseHandles(bool on);
     std::vector<const Entity*> All(EntityKind kind) const;
 
     // The player.
@@ -312,7 +317,12 @@ private:
         KeepNewest(records, Kept());
     }
     std::size_t Kept() const;
-    void SyncLists();
+    // The host's lists follow each creation and removal, without walking the
+    // world; a vanished entity's handle leaves them at the next of either.
+    void Listed(const Entity& e);
+    void Unlisted(int handle, EntityKind kind);
+    void DropVanished();
+    void Freed(int handle);
     void RegisterPlayerNatives();
     void RegisterPedNatives();
     void RegisterEntityNatives();
@@ -338,6 +348,9 @@ private:
     std::map<int, Entity> entities_;
     int nextHandle_ = 0x100;
     bool reuseHandles_ = false;
+    std::set<int> freeHandles_;  // below nextHandle_ and unused; kept while ReuseHandles is on
+    std::set<int> riders_;       // entities that were given a mount or a vehicle
+    std::vector<std::pair<int, EntityKind>> vanished_;  // still in the host's lists
     std::map<std::uint32_t, Model> models_;
     std::map<std::uint32_t, AnimDict> animDicts_;
     std::uint64_t timerOriginMs_;

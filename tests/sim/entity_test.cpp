@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "game_hash.h"
 #include "host/natives.h"
@@ -153,6 +157,110 @@ TEST(EntityRemoval, ANumberHandedOutAgainCarriesNothingOfTheOldEntity) {
         EXPECT_FALSE(world.WeaponsOf(again).infiniteAmmo) << c.how;
         EXPECT_TRUE(world.WeaponsOf(again).ammoByType.empty()) << c.how;
         EXPECT_TRUE(world.ActivityOf(again).Idle()) << c.how;
+    }
+}
+
+// Creations and removals keep the host's lists and the riders' references
+// without walking the world: after every step of a long random mix of them, the
+// lists are what a walk of the world in handle order gives (a vanished handle
+// staying until the next creation or removal), what each entity rides or sits
+// in is what the steps left (a removal clears it, a vanishing does not), and
+// the occupant of each seat is the one a walk finds first.
+TEST(EntityLists, FollowEveryCreationAndRemovalAsAWalkOfTheWorldWould) {
+    const sim::EntityKind kinds[] = {sim::EntityKind::Ped, sim::EntityKind::Horse, sim::EntityKind::Vehicle,
+                                     sim::EntityKind::Object, sim::EntityKind::Pickup};
+    for (const bool reuse : {false, true}) {
+        sim::Host host;
+        sim::World world{host};
+        world.vehicleSeats = 3;
+        std::mt19937 random(reuse ? 7 : 11);
+        const auto everything = [&] {
+            std::vector<const sim::Entity*> out;
+            for (const sim::EntityKind kind : kinds)
+                for (const sim::Entity* e : world.All(kind)) out.push_back(e);
+            std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->handle < b->handle; });
+            return out;
+        };
+        const auto walk = [&](std::initializer_list<sim::EntityKind> listed) {
+            std::vector<int> out;
+            for (const sim::Entity* e : everything())
+                if (std::find(listed.begin(), listed.end(), e->kind) != listed.end()) out.push_back(e->handle);
+            return out;
+        };
+        const auto firstIn = [&](int vehicle, int seat) {
+            for (const sim::Entity* e : everything())
+                if (vehicle != 0 && e->vehicle == vehicle && e->seat == seat) return e->handle;
+            return 0;
+        };
+        std::vector<int> made;
+        std::map<int, std::pair<int, int>> rides;  // handle: mount, vehicle, as the steps left them
+        for (const sim::Entity* e : everything()) rides[e->handle] = {e->mount, e->vehicle};  // the player's ped
+        std::vector<int> expectedPeds = host.peds, expectedVehicles = host.vehicles;
+        for (int step = 0; step < 3000; ++step) {
+            const std::string at = "step " + std::to_string(step) + (reuse ? ", handles reused" : "");
+            if (step == 1500) world.ReuseHandles(reuse);
+            const int pick = made.empty() ? 0 : made[random() % made.size()];
+            const int other = made.empty() ? 0 : made[random() % made.size()];
+            bool relist = false;
+            switch (random() % 7) {
+                case 0:
+                case 1: {
+                    const int h = world.Spawn(kinds[random() % 5], 0x1234, {});
+                    made.push_back(h);
+                    rides[h] = {0, 0};
+                    relist = true;
+                    break;
+                }
+                case 2:
+                    relist = world.Exists(pick);
+                    world.Remove(pick);
+                    if (!relist) break;
+                    rides.erase(pick);
+                    for (auto& [h, r] : rides) {
+                        if (r.first == pick) r.first = 0;
+                        if (r.second == pick) r.second = 0;
+                    }
+                    break;
+                case 3:
+                    world.Vanish(pick);
+                    rides.erase(pick);
+                    break;
+                case 4:
+                    world.Mount(pick, other);
+                    if (world.Exists(pick)) rides[pick].first = other;
+                    break;
+                case 5: {
+                    const int seat = static_cast<int>(random() % 3) - 1;
+                    const int before = firstIn(other, seat);
+                    if (!world.EnterVehicle(pick, other, seat)) break;
+                    if (before != 0 && before != pick) rides[before].second = 0;
+                    rides[pick] = {0, other};
+                    break;
+                }
+                case 6: world.Place(other, {static_cast<float>(step), 0, 0}); break;
+            }
+            if (relist) {
+                expectedPeds = walk({sim::EntityKind::Ped, sim::EntityKind::Horse});
+                expectedVehicles = walk({sim::EntityKind::Vehicle});
+            }
+            ASSERT_EQ(host.peds, expectedPeds) << at;
+            ASSERT_EQ(host.vehicles, expectedVehicles) << at;
+            for (const sim::Entity* e : everything()) {
+                ASSERT_EQ(rides.count(e->handle), 1u) << at << ": " << e->handle;
+                ASSERT_EQ(e->mount, rides[e->handle].first) << at << ": " << e->handle << " rides";
+                ASSERT_EQ(e->vehicle, rides[e->handle].second) << at << ": " << e->handle << " sits in";
+            }
+            if (step % 100 != 0) continue;
+            for (const sim::Entity* e : everything())
+                for (int seat = -1; e->kind == sim::EntityKind::Vehicle && seat < e->seats - 1; ++seat)
+                    ASSERT_EQ(world.Occupant(e->handle, seat), firstIn(e->handle, seat)) << at << ", seat " << seat;
+        }
+        if (reuse) {
+            // The lowest free handle comes back.
+            int lowest = 0x100;
+            for (const sim::Entity* e : everything()) lowest += e->handle == lowest ? 1 : 0;
+            EXPECT_EQ(world.Spawn(sim::EntityKind::Pickup, 0x1234, {}), lowest);
+        }
     }
 }
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "host/key_names.h"
 #include "temp_folder.h"
 
 namespace {
@@ -127,14 +129,17 @@ TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
         {"--no-record --trace t.txt", "--no-record leaves nothing for --trace"},
         {"--no-record --interactive --natives", "--no-record leaves no natives"},
         {"--settings a-file.txt", "'a-file.txt' is a file, not a folder"},
+        {"--script a-folder", "the script file 'a-folder' is a folder"},
         {"--bogus", "--bogus"},
     };
     std::ofstream("a-file.txt") << "not a folder";
+    std::filesystem::create_directory("a-folder");
     for (const auto& c : cases) {
         const Result r = RunSim(c.args);
-        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_EQ(r.exitCode, 2) << c.args << " said: " << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
         EXPECT_EQ(r.output.find("filesystem error"), std::string::npos) << "no raw library text: " << r.output;
+        EXPECT_EQ(r.output.find("terminate"), std::string::npos) << "no uncaught exception: " << r.output;
     }
 }
 
@@ -301,6 +306,99 @@ TEST(SimCommand, StrictStopsOnAWrongArgumentCount) {
     RunSim("--strict " + trainer);
     EXPECT_EQ(ReadFile("t.txt"), "1\t0x096275889B8E0EE0\tPLAYER_PED_ID\t\n2\t0x096275889B8E0EE0\tPLAYER_PED_ID\t0x7\n")
         << "the trace ends with the failing call";
+}
+
+// A type or cancel step answers the next keyboard that opens, so written after
+// the key that opens it, it is never used: the run names each such step, by its
+// step or script line, and fails. "Add Cash" (18 rows down "Player Options")
+// opens a keyboard on select.
+TEST(SimCommand, AnswersNoKeyboardTookAreReportedWithTheirPlace) {
+    TempFolder folder;
+    std::string toAddCash = "press F3; wait 1; press NUM2; press NUM5; wait 1; ";  // steps 1 to 23
+    for (int i = 0; i < 18; ++i) toAddCash += "press NUM2; ";
+    std::string lines = "# the answer after the key\n" + toAddCash + "press NUM5; wait 2; cancel\n";  // line 27
+    for (std::size_t at; (at = lines.find("; ")) != std::string::npos;) lines.replace(at, 2, "\n");
+    std::ofstream("late.script") << lines;
+    const struct {
+        const char* what;
+        std::string args;
+        std::vector<std::string> reported;  // empty: the run ends well
+        const char* addCash;                // the row as the last frame shows it
+    } cases[] = {
+        {"type before the key", "--run '" + toAddCash + "type 25; press NUM5; wait 3; show'", {}, "[ 25 ]"},
+        {"cancel before the key", "--run '" + toAddCash + "cancel; press NUM5; wait 3; show'", {}, "[ 0 ]"},
+        {"type after the key", "--run '" + toAddCash + "press NUM5; type 25; wait 3; show'",
+         {"step 25: no keyboard took the answer of 'type 25'"}, "[ 0 ]"},
+        {"cancel after the key, in a file", "--script late.script", {"late.script:27: no keyboard took the answer of 'cancel'"}, nullptr},
+        {"two answers, one keyboard", "--run '" + toAddCash + "type 25; type 30; press NUM5; wait 3; show'",
+         {"step 25: no keyboard took the answer of 'type 30'"}, "[ 25 ]"},
+        {"no keyboard at all", "--run 'cancel; type 7; wait 1'",
+         {"step 1: no keyboard took the answer of 'cancel'", "step 2: no keyboard took the answer of 'type 7'"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunSim("--settings game " + c.args);
+        EXPECT_EQ(r.exitCode, c.reported.empty() ? 0 : 2) << c.what << ": " << r.output;
+        EXPECT_NE(r.output.find("ran "), std::string::npos) << c.what << ": the run still ends: " << r.output;
+        std::size_t reported = 0;
+        for (auto at = r.output.find("no keyboard took"); at != std::string::npos;
+             at = r.output.find("no keyboard took", at + 1))
+            ++reported;
+        EXPECT_EQ(reported, c.reported.size()) << c.what << ": " << r.output;
+        for (const std::string& line : c.reported)
+            EXPECT_NE(r.output.find("dustveil-sim: " + line), std::string::npos) << c.what << ": " << r.output;
+        if (c.addCash == nullptr) continue;
+        std::smatch row;
+        ASSERT_TRUE(std::regex_search(r.output, row, std::regex(R"(> Add Cash +(\[ \d+ \]))"))) << c.what << ": " << r.output;
+        EXPECT_EQ(row[1], c.addCash) << c.what;
+    }
+}
+
+// Cash Drop makes a pickup a frame: 100,000 frames of it, then switched off,
+// which deletes them all in one frame. The world's creations and removals cost
+// the same however many entities there are, so the run ends normally instead
+// of slowing frame by frame and then stopping at the watchdog.
+TEST(SimCommand, ALongSessionWithCashDropOnThenOffEndsNormally) {
+    TempFolder folder;
+    std::string toCashDrop = "press F3; wait 1; press NUM2; press NUM5; wait 1; ";  // "Player Options"
+    for (int i = 0; i < 20; ++i) toCashDrop += "press NUM2; ";
+    const Result r = RunSim("--no-record --frame-limit 100200 --run '" + toCashDrop +
+                            "press NUM5; wait 1; show; press F3; wait 100000; " + toCashDrop + "press NUM5; wait 2; show'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex(R"(> Cash Drop +on\n[\s\S]*> Cash Drop +off\n)")))
+        << "on, then off: " << r.output;
+    std::smatch ran;
+    ASSERT_TRUE(std::regex_search(r.output, ran, std::regex(R"(ran (\d+) frames)"))) << r.output;
+    EXPECT_GT(std::stoull(ran[1]), 100'000u);
+}
+
+// --help names every key the steps take: each name of the settings file's
+// table, runs such as F1-F24 written as ranges, and the digit row.
+TEST(SimCommand, HelpListsEveryKeyName) {
+    const Result r = RunSim("--help");
+    ASSERT_EQ(r.exitCode, 0);
+    const auto keys = r.output.find("keys:");
+    ASSERT_NE(keys, std::string::npos) << r.output;
+    std::set<std::string> listed;
+    std::istringstream words(r.output.substr(keys + 5));
+    const std::regex range(R"(([A-Z]*?)(\d+|[A-Z])-([A-Z]*?)(\d+|[A-Z]))");
+    for (std::string word; words >> word;) {
+        if (word.back() == ',') word.pop_back();
+        std::smatch m;
+        if (!std::regex_match(word, m, range)) {
+            listed.insert(word);
+            continue;
+        }
+        ASSERT_EQ(m[1], m[3]) << word;
+        const std::string first = m[2], last = m[4];
+        if (std::isdigit(static_cast<unsigned char>(first[0]))) {
+            for (int i = std::stoi(first); i <= std::stoi(last); ++i) listed.insert(m[1].str() + std::to_string(i));
+        } else {
+            for (char ch = first[0]; ch <= last[0]; ++ch) listed.insert(m[1].str() + ch);
+        }
+    }
+    for (const KeyName& key : kKeyNames) EXPECT_EQ(listed.count(key.name), 1u) << key.name << " missing from:\n" << r.output;
+    for (char digit = '0'; digit <= '9'; ++digit) EXPECT_EQ(listed.count(std::string(1, digit)), 1u) << digit;
+    EXPECT_EQ(listed.count("F25"), 0u) << "nothing past the table";
 }
 
 TEST(SimCommand, VersionIsTheProjects) {

@@ -63,8 +63,8 @@ TEST(PluginUnderWine, LoadRegistersBothRunsFramesAndUnloadUnregistersBoth) {
 }
 
 // The same steps through the stand-in host under Wine and through dustveil-sim
-// on Linux: the same calls with the same arguments, in the same order. Only the
-// frame numbers may differ, as the two clocks tick differently.
+// on Linux: the same calls with the same arguments, in the same order, in the
+// same frames, as the plugin's clock runs by frames on both.
 void ExpectTheSameTraceOnBothHosts(const std::vector<std::string>& steps) {
     GameFolder game;
     const wine::Result windows = game.Play(steps);
@@ -84,6 +84,7 @@ void ExpectTheSameTraceOnBothHosts(const std::vector<std::string>& steps) {
     for (std::size_t i = 0; i < onLinux.size(); ++i) {
         ASSERT_EQ(onWindows[i].WithoutFrame(), onLinux[i].WithoutFrame())
             << "call " << i << ", frame " << onLinux[i].frame << " on Linux, " << onWindows[i].frame << " under Wine";
+        ASSERT_EQ(onWindows[i].frame, onLinux[i].frame) << "call " << i << ": " << onLinux[i].WithoutFrame();
     }
 }
 
@@ -101,6 +102,59 @@ TEST(PluginUnderWine, EveryAreaGivesTheSameTraceAsTheLinuxSimulator) {
     // Every page, a row of each kind, spawned peds, horses and vehicles, and one
     // teleport behind the dark screen.
     ExpectTheSameTraceOnBothHosts({"--script", DUSTVEIL_SOURCE "/tests/data/wine-tour/tour.script"});
+}
+
+// The plugin's clock runs by frames under the stand-in host, so a machine so
+// busy that each frame takes 150 ms longer (past the 100 ms a release counts,
+// and the held-key repeat) gives the same trace, frame numbers included. The
+// cut tour's first two parts (the animation and player pages: keys pressed
+// frame after frame, a typed number, a model loaded over frames), 170 frames,
+// keep the slow run near half a minute.
+TEST(PluginUnderWine, ABusyMachineGivesTheSameTraceAsAnIdleOne) {
+    const std::string tour = wine::ReadFile(DUSTVEIL_SOURCE "/tests/data/wine-tour/tour.script");
+    const std::string part = tour.substr(0, tour.find("# Horse Options"));
+    ASSERT_LT(part.size(), tour.size()) << "the tour's third part is no longer where the cut ends";
+    std::string traces[2];
+    const char* const sleeps[] = {"0", "150"};
+    for (int i = 0; i < 2; ++i) {
+        GameFolder game;
+        game.Write("part.script", part);
+        const wine::Result run = game.Play({"--frame-sleep", sleeps[i], "--script", "part.script"});
+        ASSERT_EQ(run.exitCode, 0) << "sleeping " << sleeps[i] << " ms a frame: " << run.err;
+        EXPECT_NE(run.out.find("ran 170 frames"), std::string::npos) << run.out;
+        traces[i] = game.Read("trace.tsv");
+    }
+    ASSERT_GT(traces[0].size(), 100'000u);
+    const auto idle = wine::ParseTrace(traces[0]), busy = wine::ParseTrace(traces[1]);
+    ASSERT_TRUE(Notified(idle, "Player Options")) << "the cut reaches the player page";
+    ASSERT_EQ(busy.size(), idle.size());
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        ASSERT_EQ(busy[i].frame, idle[i].frame) << "call " << i << ": " << idle[i].WithoutFrame();
+        ASSERT_EQ(busy[i].WithoutFrame(), idle[i].WithoutFrame()) << "call " << i << ", frame " << idle[i].frame;
+    }
+}
+
+// The loader reads steps as dustveil-sim does: a script that is a folder, or an
+// answer no keyboard took, ends the run with one line naming it and exit 2.
+TEST(PluginUnderWine, LoaderNamesAScriptFolderAndAnAnswerNoKeyboardTook) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--script", "steps"}, "dustveil-loader: the script file 'steps' is a folder\n"},
+        {{"--run", "wait 1; cancel; wait 1"},
+         "dustveil-loader: step 2: no keyboard took the answer of 'cancel' (write it before the key that opens the "
+         "keyboard)\n"},
+    };
+    for (const auto& c : cases) {
+        GameFolder game;
+        std::filesystem::create_directory(game.Path() / "steps");
+        const wine::Result run = game.Play(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.says << run.out << run.err;
+        std::string err = run.err;  // Windows ends its lines with CR LF
+        err.erase(std::remove(err.begin(), err.end(), '\r'), err.end());
+        EXPECT_EQ(err, c.says);
+    }
 }
 
 TEST(PluginUnderWine, MenuOpensAndSaveSettingsWritesTheFileThroughWindows) {
