@@ -36,7 +36,7 @@ const char* const kUsage =
     "  --trainer FILE        the trainer library (default: the one built with this tool)\n"
     "  --version             the version\n"
     "steps: press KEY | down KEY | up KEY | hold KEY MS | control 0xHASH [FRAMES] | wait N |\n"
-    "       type TEXT | cancel | shot FILE.png | show\n"
+    "       type TEXT | typekeys KEY ... ENTER | cancel | shot FILE.png | show\n"
     "keys:  F1-F12, NUM0-NUM9, PAGEUP, PAGEDOWN, A-Z, 0-9 (any letter case)\n";
 
 int Fail(const std::string& message) {
