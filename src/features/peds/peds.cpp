@@ -188,7 +188,6 @@ void SelectPedFromKeyboard() {
     CurrentSubmenu = MainMenu;
     CurrentOption = 6;
     scriptWait(1);
-    FenceMenuKeys();
     MenuLevel = 0;
     ChangeSubmenu(PedOptions);
     CurrentOption = 2;
