@@ -184,7 +184,7 @@ void Hud::Register() {
     on(kDisplayKeyboard, [this](NativeCall& c) {
         keyboards_.push_back(KeyboardRequest{host_.Frame(), c.Int(0), Str(c, 1), Str(c, 3), c.Int(7)});
         KeepNewest(keyboards_, host_.Options().recordsKept);
-        KeyboardAnswer answer{std::nullopt, 0};  // nobody to type: cancelled at once
+        KeyboardAnswer answer{std::nullopt, 0, {}};  // nobody to type: cancelled at once
         if (!answers_.empty()) {
             answer = std::move(answers_.front());
             answers_.pop_front();
@@ -194,7 +194,10 @@ void Hud::Register() {
             answer.text->resize(static_cast<std::size_t>(c.Int(7)));
         keyboard_ = KeyboardSession{host_.Frame(), std::move(answer)};
     });
-    on(kUpdateKeyboard, [this](NativeCall& c) { c.ReturnInt(KeyboardStatus()); });
+    on(kUpdateKeyboard, [this](NativeCall& c) {
+        PressTypedKeys();
+        c.ReturnInt(KeyboardStatus());
+    });
     on(kKeyboardResult, [this](NativeCall& c) {
         if (KeyboardStatus() == kKeyboardDone) c.ReturnPointer(HandOut(*keyboard_->answer.text));
     });
@@ -275,8 +278,18 @@ bool Hud::DictionaryLoaded(const std::string& dictionary) const {
     return host_.Frame() >= requested->second + static_cast<std::uint64_t>(frames);
 }
 
-void Hud::QueueKeyboardAnswer(std::optional<std::string> text, int afterFrames) {
-    answers_.push_back(KeyboardAnswer{std::move(text), std::max(afterFrames, 0)});
+void Hud::QueueKeyboardAnswer(std::optional<std::string> text, int afterFrames, std::vector<std::uint32_t> keys) {
+    answers_.push_back(KeyboardAnswer{std::move(text), std::max(afterFrames, 0), std::move(keys)});
+}
+
+void Hud::PressTypedKeys() {
+    if (!keyboard_) return;
+    const std::vector<std::uint32_t>& keys = keyboard_->answer.keys;
+    const std::size_t due = KeyboardOpen() && !keys.empty() ? keys.size() - 1 : keys.size();
+    for (; keyboard_->keysPressed < due; ++keyboard_->keysPressed) {
+        host_.KeyDown(keys[keyboard_->keysPressed]);
+        host_.KeyUp(keys[keyboard_->keysPressed]);
+    }
 }
 
 int Hud::KeyboardStatus() const {

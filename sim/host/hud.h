@@ -114,8 +114,12 @@ public:
 
     // The on-screen keyboard. Each answer serves the next keyboard opened:
     // text after the given frames of typing, or (nullopt) cancelled with no text.
-    // With no answer waiting, a keyboard is cancelled at once.
-    void QueueKeyboardAnswer(std::optional<std::string> text, int afterFrames = 1);
+    // With no answer waiting, a keyboard is cancelled at once. Keys given are
+    // pressed (down, then up) through the trainer's keyboard handler, as a
+    // player types the answer: all but the last while the keyboard is open,
+    // the last (the Enter that confirms) as it closes.
+    void QueueKeyboardAnswer(std::optional<std::string> text, int afterFrames = 1,
+                             std::vector<std::uint32_t> keys = {});
     const std::vector<KeyboardRequest>& KeyboardRequests() const { return keyboards_; }
     // Answers queued that no keyboard has taken yet.
     std::size_t KeyboardAnswersWaiting() const { return answers_.size(); }
@@ -136,10 +140,12 @@ private:
     struct KeyboardAnswer {
         std::optional<std::string> text;
         int afterFrames;
+        std::vector<std::uint32_t> keys;
     };
     struct KeyboardSession {
         std::uint64_t openFrame;
         KeyboardAnswer answer;
+        std::size_t keysPressed = 0;
     };
     struct Press {
         std::uint64_t first, end;  // down in [first, end)
@@ -150,6 +156,8 @@ private:
     void Prune();
     const char* HandOut(std::string text);
     int KeyboardStatus() const;
+    // The answer's keys due by now, as the trainer asks how the keyboard is doing.
+    void PressTypedKeys();
 
     Host& host_;
     std::vector<std::uint64_t> hashes_;  // handlers registered, to disarm them at the end

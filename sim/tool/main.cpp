@@ -36,8 +36,8 @@ const std::string kUsage =
     "  --trainer FILE        the trainer library (default: the one built with this tool)\n"
     "  --version             the version\n"
     "steps: press KEY | down KEY | up KEY | hold KEY MS | control 0xHASH [FRAMES] | wait N |\n"
-    "       type TEXT | cancel | shot FILE.png | show\n"
-    "       (type and cancel answer the next keyboard: before the key that opens it)\n" +
+    "       type TEXT | typekeys KEY ... ENTER | cancel | shot FILE.png | show\n"
+    "       (type, typekeys and cancel answer the next keyboard: before the key that opens it)\n" +
     simtool::KeyNamesText("keys:  ") + "       (any letter case)\n";
 
 int Fail(const std::string& message) {

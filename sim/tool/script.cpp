@@ -40,6 +40,23 @@ std::optional<std::uint32_t> KeyCode(const std::string& name) {
     return std::nullopt;
 }
 
+std::string TypedText(const std::vector<std::uint32_t>& keys) {
+    std::string text;
+    for (const std::uint32_t key : keys) {
+        if (key == KeyCodeOfName("BACKSPACE")) {
+            if (!text.empty()) text.pop_back();
+        } else if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) {
+            text += static_cast<char>(key);
+        } else if (key >= KeyCodeOfName("NUM0") && key <= KeyCodeOfName("NUM9")) {
+            text += static_cast<char>('0' + (key - KeyCodeOfName("NUM0")));
+        } else {
+            for (const char sign : {'.', '-', '+', '*', '/'})
+                if (key == KeyCodeOfName(std::string("NUM") + sign)) text += sign;
+        }
+    }
+    return text;
+}
+
 std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::optional<ScriptError>& error) {
     std::vector<Step> steps;
     std::vector<std::string> lines;
@@ -64,7 +81,7 @@ std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::op
             error = ScriptError{lineNo, message + " in '" + line + "'"};
             return std::vector<Step>{};
         };
-        Step step{Step::Wait, 0, 0, {}, 0, {}};
+        Step step{Step::Wait, 0, 0, {}, 0, {}, {}};
         step.line = lineNo;
         if (verb == "PRESS" || verb == "DOWN" || verb == "UP" || verb == "HOLD") {
             const std::size_t wanted = verb == "HOLD" ? 2 : 1;
@@ -100,6 +117,19 @@ std::vector<Step> ParseScript(const std::string& text, bool inlineSteps, std::op
         } else if (verb == "TYPE") {
             step.kind = Step::Type;
             step.text = rest;
+        } else if (verb == "TYPEKEYS") {
+            if (args.empty()) return fail("typekeys takes the keys typed, ENTER last");
+            for (const std::string& name : args) {
+                const auto key = KeyCode(name);
+                if (!key) return fail("unknown key name '" + name + "'");
+                step.keys.push_back(*key);
+            }
+            const std::uint32_t enter = KeyCodeOfName("ENTER");
+            if (step.keys.back() != enter) return fail("typekeys ends with ENTER, which confirms the answer");
+            for (std::size_t k = 0; k + 1 < step.keys.size(); ++k)
+                if (step.keys[k] == enter) return fail("typekeys takes ENTER only last");
+            step.kind = Step::TypeKeys;
+            step.text = TypedText(step.keys);
         } else if (verb == "CANCEL") {
             if (!args.empty()) return fail("cancel takes nothing");
             step.kind = Step::Cancel;

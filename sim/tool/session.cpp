@@ -136,6 +136,7 @@ void Session::Run(const Step& step) {
         case Step::Control: hud_.PressControl(step.key, step.count); break;
         case Step::Wait: Frames(step.count); break;
         case Step::Type: hud_.QueueKeyboardAnswer(step.text, 1); break;
+        case Step::TypeKeys: hud_.QueueKeyboardAnswer(step.text, 1, step.keys); break;
         case Step::Cancel: hud_.QueueKeyboardAnswer(std::nullopt, 1); break;
         case Step::Shot:
             // The menu acts on a key's release after drawing that frame, and a

@@ -14,6 +14,10 @@ void KeyboardHandler(host::Dword key, std::uint16_t repeats, std::uint8_t scanCo
 bool KeyHeld(std::uint32_t key);
 bool KeyJustReleased(std::uint32_t key, bool consume);
 void ClearKeyState(std::uint32_t key);
+// From now on the key (or every key) counts only from its next press: whatever
+// it did before, held or released, no longer acts.
+void FenceKey(std::uint32_t key);
+void FenceKeys();
 
 // Hotkeys from the settings file: 0 means "no key", which nothing matches.
 bool HotkeyHeld(std::uint32_t key);

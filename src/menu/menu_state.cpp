@@ -138,6 +138,13 @@ void TryOpenMenu() {
     CurrentSubmenu = MainMenu;
     MenuLevel = 0;
     CurrentOption = 1;
+    FenceMenuKeys();
+}
+
+void FenceMenuKeys() {
+    // Only the menu's keys: a scenario hotkey held meanwhile goes on acting.
+    FenceKey(OpenKey);
+    for (const std::uint32_t key : NavKeys) FenceKey(key);
 }
 
 void MoveUp() {

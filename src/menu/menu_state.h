@@ -85,6 +85,10 @@ void ChangeSubmenu(SubmenuId id);
 void GoBack();
 void CloseMenu();
 void TryOpenMenu();
+// Called wherever the menu opens (or comes back after a flight held it
+// closed): a menu key pressed or released while it was closed acts only from
+// its next press.
+void FenceMenuKeys();
 void MoveUp();
 void MoveDown();
 void WrapToLast();

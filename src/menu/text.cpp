@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/host_api.h"
+#include "host/keys.h"
 #include "menu/drawing.h"
 #include "host/natives/audio.h"
 #include "host/natives/hud.h"
@@ -129,6 +130,9 @@ void PlayFrontendSound(const char* name, const char* set) { PlaySoundFrontend(na
 const char* KeyboardEntry(const char* title, const char* initialText, int maxLength) {
     DisplayOnscreenKeyboard(1, title, "", initialText, "", "", "", maxLength);
     while (UpdateOnscreenKeyboard() == 0) scriptWait(0);
+    // The keys typed into the keyboard, its confirming Enter or a keypad digit
+    // included, are the keyboard's: none of them acts on the menu or a hotkey.
+    FenceKeys();
     return OnscreenKeyboardResult();
 }
 

@@ -217,6 +217,27 @@ TEST_F(AnimationTest, HeldPageUpPlaysTheNearestScenarioEveryFrame) {
     EXPECT_EQ(host.CallsTo(kClearTasksNow).size(), 1u);
 }
 
+// Opening the menu sets aside only the menu's own keys: Page Up held while F3
+// opens it goes on playing the nearest scenario every frame.
+TEST_F(AnimationTest, PageUpHeldWhileTheMenuOpensGoesOnActing) {
+    Start();
+    ScenarioPointNearby("WORLD_HUMAN_BROOM");
+    host.KeyDown(kPageUp);
+    host.KeyDown(vk::F3);
+    host.RunFrames(1);
+    host.KeyDown(kPageUp);
+    host.KeyUp(vk::F3);
+    host.RunFrames(2);
+    ASSERT_TRUE(MenuShown());
+    const std::size_t before = host.CallsTo(kNearest).size();
+    for (int frame = 0; frame < 3; ++frame) {
+        host.KeyDown(kPageUp);
+        host.RunFrames(1);
+    }
+    EXPECT_EQ(host.CallsTo(kNearest).size(), before + 3);
+    EXPECT_TRUE(MenuShown());
+}
+
 TEST_F(AnimationTest, BothHotkeysInOneFramePlayThenStop) {
     Start();
     ScenarioPointNearby("WORLD_HUMAN_BROOM");

@@ -515,6 +515,27 @@ TEST_F(NoClipTest, ExitShowsThePedThenReturnsToTheNoClipRow) {
     EXPECT_FALSE(MenuShown());
 }
 
+// The flight holds the menu closed: a menu key released during it, just
+// before the exit brings the menu back, does nothing there.
+TEST(NoClip, AMenuKeyReleasedInFlightDoesNothingWhenTheMenuComesBack) {
+    for (const std::uint32_t key : {vk::Num5, vk::Num0, vk::Num2}) {
+        SCOPED_TRACE(key);
+        NoClipSession t;
+        t.Start();
+        t.Fly();
+        t.host.KeyDown(key);
+        t.host.RunFrames(1);
+        t.host.KeyUp(key);
+        t.ExitFlight();
+        t.host.RunFrames(2);
+        ASSERT_TRUE(t.MenuShown()) << "no new flight";
+        EXPECT_EQ(t.SubtitleShown(), "Teleport Options");
+        EXPECT_EQ(t.CurrentRow(), "No Clip");
+        EXPECT_EQ(t.PlayerPed().attributes["visible"], 1.0);
+        EXPECT_EQ(t.FeatureNotifications(), std::vector<std::string>{kHelp}) << "the first flight's help alone";
+    }
+}
+
 TEST(NoClip, AfterManyFlightsBackStillLeadsHome) {
     const struct {
         int flights;

@@ -452,6 +452,40 @@ TEST(HudKeyboard, AnswersByFrame) {
     }
 }
 
+// The keys of a typed answer reach the keyboard handler while the keyboard is
+// open, the confirming one as it closes, each once; the answer's text stands.
+struct TypedKey {
+    std::uint64_t frame;
+    std::uint32_t key;
+    int up;
+    bool operator==(const TypedKey&) const = default;
+};
+std::vector<TypedKey> TypedKeys;
+const sim::Host* TypingHost = nullptr;
+void RecordTypedKey(host::Dword key, std::uint16_t, std::uint8_t, int, int, int, int isUpNow) {
+    TypedKeys.push_back({TypingHost->Frame(), key, isUpNow});
+}
+
+TEST_F(HudTest, TypedKeysArriveWhileItIsOpenTheLastAsItCloses) {
+    TypedKeys.clear();
+    TypingHost = &host;
+    host.OnKeyboardRegister(RecordTypedKey);
+    hud.QueueKeyboardAnswer("10", 2, {0x61, 0x60, 0x0D});
+    At(5);
+    NativeInvoke<void>(kOpenKeyboard, 1, "", "", "", "", "", "", 20);
+    std::vector<int> statuses;
+    for (std::uint64_t frame = 5; frame <= 8; ++frame) {
+        At(frame);
+        statuses.push_back(NativeInvoke<int>(kUpdateKeyboard));
+        statuses.push_back(NativeInvoke<int>(kUpdateKeyboard));  // asked twice a frame: no key twice
+    }
+    EXPECT_EQ(statuses, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(TypedKeys, (std::vector<TypedKey>{{5, 0x61, 0}, {5, 0x61, 1}, {5, 0x60, 0}, {5, 0x60, 1},
+                                                {7, 0x0D, 0}, {7, 0x0D, 1}}));
+    EXPECT_STREQ(NativeInvoke<const char*>(kKeyboardResult), "10");
+    host.OnKeyboardUnregister(RecordTypedKey);
+}
+
 TEST_F(HudTest, KeyboardAnswersServeKeyboardsInTurn) {
     EXPECT_EQ(NativeInvoke<int>(kUpdateKeyboard), 2) << "none open";
     EXPECT_EQ(NativeInvoke<const char*>(kKeyboardResult), nullptr);

@@ -114,6 +114,10 @@ TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
         {"--run 'hold NUM2 soon'", "milliseconds"},
         {"--run 'control 1234'", "0x hash"},
         {"--run 'wait -3'", "frame count"},
+        {"--run 'typekeys'", "typekeys takes the keys typed"},
+        {"--run 'typekeys NUM1 NUM0'", "typekeys ends with ENTER"},
+        {"--run 'typekeys NUM1 ENTER NUM0 ENTER'", "ENTER only last"},
+        {"--run 'typekeys NUM1 F25 ENTER'", "unknown key name 'F25'"},
         {"--script bad.script", "bad.script:3"},
         {"--script missing.script", "missing.script"},
         {"--trace no/such/folder/t.txt", "no/such/folder"},
@@ -252,6 +256,20 @@ TEST(SimCommand, ShowPrintsTheMenuAsTheShotWouldPictureIt) {
     const Result shots = RunSim("--trace shot.txt --run 'shot a.png; press F3; wait 1; press NUM2; press NUM2; shot b.png'");
     ASSERT_EQ(shots.exitCode, 0) << shots.output;
     EXPECT_EQ(ReadFile("shown.txt"), ReadFile("shot.txt"));
+}
+
+// typekeys: the answer is the text its keys type (BACKSPACE taking one back),
+// and the keys, typed while the keyboard is open, do nothing to the menu.
+TEST(SimCommand, TypekeysAnswersWithTheTextOfItsKeys) {
+    TempFolder folder;
+    const Result r = RunSim(
+        "--run 'press F3; wait 1; press NUM8; press NUM5; press NUM2; press NUM5; press NUM5; wait 1; "
+        "typekeys NUM1 z BACKSPACE 2 NUM0 ENTER; press NUM5; wait 2; show'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Dustveil: Colour Options"), std::string::npos) << r.output;
+    const auto red = r.output.find("> Red");
+    ASSERT_NE(red, std::string::npos) << "the 0 did not go back, nor the 2 down: " << r.output;
+    EXPECT_EQ(r.output.substr(red, r.output.find('\n', red) - red).substr(41), "[ 120 ]") << r.output;
 }
 
 TEST(SimCommand, ScriptFileAndPicturesAndSettingsFolder) {

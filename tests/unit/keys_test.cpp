@@ -104,6 +104,40 @@ TEST_F(KeyTable, HotkeyZeroIsNoKey) {
     EXPECT_FALSE(HotkeyJustReleased(kKey)) << "hotkeys consume the release";
 }
 
+// A fence (the on-screen keyboard closing, the menu opening) by the order of
+// events: a key counts again only from a press made after it.
+TEST_F(KeyTable, AFencedKeyCountsOnlyFromItsNextPress) {
+    constexpr std::uint32_t kOther = 0x62;
+    const struct {
+        const char* events;  // D down, U up, F every key fenced, K this key fenced, O another key fenced
+        bool held, released;
+    } cases[] = {
+        {"D", true, false},      {"DU", false, true},    // no fence
+        {"DF", false, false},    {"DUF", false, false},  // pressed, or pressed and released, before it
+        {"DFU", false, false},   // pressed before, released after: the release is the old press's
+        {"DFD", false, false},   {"DFDDU", false, false},  // held across it: repeats are no new press
+        {"DUFD", true, false},   {"DUFDU", false, true},   // the next press counts
+        {"DFUD", true, false},   {"DFUDU", false, true},
+        {"FU", false, true},     // a release with no down seen stands for a whole press
+        {"DUK", false, false},   {"DUO", false, true},     // one key's fence leaves the others
+        {"DUFDUF", false, false},
+    };
+    for (const auto& c : cases) {
+        ClearKeyState(kKey);
+        ClearKeyState(kOther);
+        for (const char* e = c.events; *e != '\0'; ++e) {
+            if (*e == 'D') Down();
+            if (*e == 'U') Up();
+            if (*e == 'F') FenceKeys();
+            if (*e == 'K') FenceKey(kKey);
+            if (*e == 'O') FenceKey(kOther);
+        }
+        EXPECT_EQ(KeyHeld(kKey), c.held) << c.events;
+        EXPECT_EQ(KeyJustReleased(kKey, false), c.released) << c.events;
+    }
+    FenceKey(0x1000);  // outside the table: nothing written
+}
+
 // The names the settings file and the simulator's scripts share.
 TEST(KeyNames, RunsOfKeysFollowWindowsCodes) {
     for (std::uint32_t n = 1; n <= 24; ++n)

@@ -39,6 +39,8 @@ void ExitNoClip() {
     CurrentOption = kMainPageTeleportRow;
     // Let the exit press pass, so the page does not also read it as Back.
     scriptWait(2);
+    // The flight held the menu closed: keys pressed meanwhile are not for it.
+    FenceMenuKeys();
     ChangeSubmenu(TeleportOptions);
     CurrentOption = kNoClipRow;
 }
