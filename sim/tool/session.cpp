@@ -81,6 +81,7 @@ void Session::Frames(std::uint64_t n) {
             FlushTrace();  // the trace ends with the call that failed
             throw;
         }
+        if (afterEachFrame) afterEachFrame();
         FlushTrace();
     }
 }
@@ -139,8 +140,7 @@ void Session::Run(const Step& step) {
         case Step::TypeKeys: hud_.QueueKeyboardAnswer(step.text, 1, step.keys); break;
         case Step::Cancel: hud_.QueueKeyboardAnswer(std::nullopt, 1); break;
         case Step::Shot:
-            // The menu acts on a key's release after drawing that frame, and a
-            // page's first frame is drawn with the last page's row count: one
+            // The menu acts on a key's release after drawing that frame: one
             // more frame shows what the player sees a moment later. Hosts that
             // take no pictures run it too, so every host's trace agrees.
             Frames(1);

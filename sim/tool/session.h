@@ -38,6 +38,10 @@ public:
     // A picture of the last frame.
     void Picture(const std::filesystem::path& file);
 
+    // Called after every frame the session runs, before its calls are traced
+    // and cleared: tests look at each frame as the player saw it.
+    std::function<void()> afterEachFrame;
+
     sim::Host& host() { return host_; }
     sim::Hud& hud() { return hud_; }
     const std::deque<std::string>& TraceTail() const { return tail_; }

@@ -1,7 +1,7 @@
 #include "host/main_loop.h"
 
 #include "host/composition.h"
-#include "host/host_api.h"
+#include "host/wait.h"
 #include "host/load_notice.h"
 #include "host/platform.h"
 #include "host/random.h"
@@ -12,7 +12,7 @@ void MainLoopPass() {
     DrawMenu();
     FeatureTick();
     MenuTick();
-    scriptWait(0);
+    FrameWait(0);
     PollSettings();
     LoadNoticeTick();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The screen goes dark with a text while the world moves under it: teleports,
 // fetching the horse, and the mission-marker fix.
-#include "host/host_api.h"
+#include "host/wait.h"
 #include "host/natives/cam.h"
 #include "host/natives/scripts.h"
 
@@ -24,6 +24,6 @@ template <typename Moves>
 void ScreenTransition(const char* text, Moves&& moves) {
     BeginScreenTransition(text);
     moves();
-    scriptWait(kTransitionMs);
+    FrameWait(kTransitionMs);
     EndScreenTransition();
 }

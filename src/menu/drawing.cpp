@@ -56,8 +56,7 @@ void DrawMenu() {
     for (const char* dictionary : {"menu_textures", "scoretimer_textures"}) {
         if (!HasTextureDictLoaded(dictionary)) RequestTextureDict(dictionary, 0);
     }
-    DrawMenuFrame();
-    DrawScroller();
+    // The box and the scroller come with the page, in MenuTick.
     UpdateHeldDirection();
 }
 

@@ -5,6 +5,7 @@
 #include "host/natives/cam.h"
 #include "host/natives/hud.h"
 #include "host/natives/pad.h"
+#include "menu/page_pass.h"
 #include "menu/page_table.h"
 #include "menu/pages.h"
 #include "menu/search.h"
@@ -22,6 +23,7 @@ std::uint32_t MenuLevel = 0;
 SubmenuId SubmenuStack[kStackSize] = {};
 std::uint32_t OptionStack[kStackSize] = {};
 SubmenuId PendingSubmenu = Closed;
+std::uint32_t PageChanges = 0;
 // The layout's defaults until the settings file is first read.
 std::uint32_t OpenKey = DefaultHotkey(settings::OpenCloseTrainer);
 std::uint32_t NavKeys[NavInputCount] = {
@@ -72,20 +74,21 @@ bool NavRepeatDue(NavInput input) { return HeldDirection == input && RepeatAt < 
 
 bool NavPressed(NavInput input) { return NavRepeatDue(input) || NavJustPressed(input); }
 
+// A page pass reads no key: a release stays for the live run.
 bool LeftPressed() {
-    if (!NavPressed(NavLeft)) return false;
+    if (InPagePass() || !NavPressed(NavLeft)) return false;
     PlayMenuSound("NAV_LEFT");
     return true;
 }
 
 bool RightPressed() {
-    if (!NavPressed(NavRight)) return false;
+    if (InPagePass() || !NavPressed(NavRight)) return false;
     PlayMenuSound("NAV_RIGHT");
     return true;
 }
 
 bool SelectPressed() {
-    if (!NavJustPressed(NavSelect)) return false;
+    if (InPagePass() || !NavJustPressed(NavSelect)) return false;
     PlayMenuSound("SELECT");
     return true;
 }
@@ -110,6 +113,7 @@ void ChangeSubmenu(SubmenuId id) {
     OptionStack[MenuLevel] = CurrentOption;
     CurrentOption = 1;
     RowCounter = 0;
+    PageChanges += 1;
 }
 
 void GoBack() {
@@ -124,6 +128,7 @@ void GoBack() {
         MenuLevel -= 1;
     }
     RowCounter = 0;
+    PageChanges += 1;
     PlayMenuSound("BACK");
 }
 
@@ -138,6 +143,7 @@ void TryOpenMenu() {
     CurrentSubmenu = MainMenu;
     MenuLevel = 0;
     CurrentOption = 1;
+    PageChanges += 1;
     FenceMenuKeys();
 }
 
@@ -169,6 +175,17 @@ void WrapToFirst() {
     CurrentOption = 1;
     PlayMenuSound("NAV_UP");
     LastMove = 4;
+}
+
+void StepOffHeading() {
+    if (LastMove == 1) {
+        if (CurrentOption > 1) MoveUp();
+        else WrapToLast();
+    } else if (CurrentOption < OptionCount) {
+        MoveDown();
+    } else {
+        WrapToFirst();
+    }
 }
 
 void PlayMenuSound(const char* name) { PlayFrontendSound(name, "HUD_PLAYER_MENU"); }
@@ -210,6 +227,8 @@ void MenuNavigation() {
         else if (CurrentOption < OptionCount) MoveDown();
         else WrapToFirst();
     }
+    // A move onto a heading goes on past it before the frame is drawn.
+    CarryPastHeadings();
     if (NavJustPressed(NavBack)) {
         // A filtered page is first shown whole again.
         if (FilterActive()) {
@@ -230,7 +249,12 @@ void MenuTick() {
         TryOpenMenu();
         return;
     }
-    RunCurrentPage();
+    // Drawn here, after the features: one that closes the menu (a no-clip
+    // flight) leaves no box behind, and one that changes the page gets its
+    // rows counted first.
+    PrepareMenuFrame();
+    DrawOpenMenu();
+    RunLivePage();
     if (PendingSubmenu != Closed) {
         ChangeSubmenu(PendingSubmenu);
         PendingSubmenu = Closed;
@@ -238,4 +262,7 @@ void MenuTick() {
     MenuNavigation();
     // A filter belongs to its page: leaving it (or closing the menu) drops it.
     if (FilterPage != Closed && FilterPage != CurrentSubmenu) ClearFilter();
+    // A keyboard, a model load or a dark-screen move in the page or the search
+    // ended the frame the menu was drawn in: this one gets it whole again.
+    if (MenuFrameWaited()) RedrawMenu();
 }

@@ -64,6 +64,9 @@ extern std::uint32_t MenuLevel;
 extern SubmenuId SubmenuStack[kStackSize];
 extern std::uint32_t OptionStack[kStackSize];
 extern SubmenuId PendingSubmenu;
+// Counts the page changes (open, select, Back, a feature's own change), so the
+// menu knows when the rows it counted belong to another page.
+extern std::uint32_t PageChanges;
 extern std::uint32_t OpenKey;  // 0 is no key
 // The keyboard key of each input, indexed by NavInput (0 is no key); set from
 // [Hotkeys] with the open key. The gamepad's controls act besides.
@@ -93,6 +96,9 @@ void MoveUp();
 void MoveDown();
 void WrapToLast();
 void WrapToFirst();
+// The move off a heading the cursor landed on: on in the direction of the last
+// move, or, after a wrap from the first row to the last, on to row 1.
+void StepOffHeading();
 void PlayMenuSound(const char* name);
 
 void UpdateHeldDirection();

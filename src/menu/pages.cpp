@@ -1,6 +1,7 @@
 #include "menu/pages.h"
 
 #include "host/transition.h"
+#include "menu/page_pass.h"
 #include "menu/page_table.h"
 #include "menu/rows.h"
 #include "menu/text.h"
@@ -68,7 +69,7 @@ void ColourOptionsPage() {
 
 void ColourOption(const char* label, MenuColour* colour) {
     Option(label, &OptionPressed, [] {}, ColourOptions);
-    if (RowCounter == CurrentOption) EditedColour = colour;
+    if (RowCounter == CurrentOption && !InPagePass()) EditedColour = colour;
 }
 
 void SaveMenuSettings() {

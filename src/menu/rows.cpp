@@ -13,6 +13,7 @@
 #include "host/transition.h"
 #include "host/host_api.h"
 #include "menu/drawing.h"
+#include "menu/page_pass.h"
 #include "menu/search.h"
 #include "menu/text.h"
 
@@ -30,10 +31,13 @@ std::uint32_t SlotOf(std::uint32_t row) {
 
 bool IsCurrentRow() { return RowCounter == CurrentOption; }
 
-// Counts a row and places it: false when it falls outside the window.
-bool CountRow(float base) {
+// Counts a row, notes it and places it: false when it is not to be drawn (it
+// falls outside the window, or a page pass or a wait keeps the menu from drawing).
+bool CountRow(float base, const char* label, bool heading) {
     RowCounter += 1;
     RowY = 0.0f;
+    NoteRow(label, heading);
+    if (!MenuDrawOpen()) return false;
     const std::uint32_t slot = SlotOf(RowCounter);
     if (slot == 0) return false;
     RowY = static_cast<float>(slot) * kRowHeight + base;
@@ -48,6 +52,7 @@ void DrawValueStyle() {
 }
 
 void DrawRowSprite(const char* dictionary, const char* name, float width, float height) {
+    if (!MenuDrawOpen()) return;
     const MenuColour& c = IsCurrentRow() ? SelectedTextColour : MainTextColour;
     DrawSpriteTexture(dictionary, name, PosX + kRowSpriteX, RowY + PosY + kRowSpriteDrop, width, height, 0.0f, c.Red,
                       c.Green, c.Blue, 255);
@@ -78,9 +83,11 @@ void ValueRowStart(const char* label) {
 
 }  // namespace
 
-bool RowVisible() { return SlotOf(RowCounter) != 0; }
+bool RowVisible() { return MenuDrawOpen() && SlotOf(RowCounter) != 0; }
 
 RowSpan VisibleSpan(std::size_t count) {
+    // A pass that counts makes none of the rows, unless it looks for a label.
+    if (CountingPass()) return {0, PassSeeksLabel() ? count : 0};
     // Row numbers as the next rows will count themselves, in 64 bits so that no count wraps.
     const std::uint64_t firstOfRun = std::uint64_t{RowCounter} + 1;
     const std::uint64_t first = FirstVisibleRow();
@@ -120,7 +127,7 @@ void Subtitle(const char* text) {
 }
 
 void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
-    if (!CountRow(kOptionTop)) return;
+    if (!CountRow(kOptionTop, label, false)) return;
     ResetTextStyle();
     SetTextColour(MainTextColour);
     if (IsCurrentRow()) {
@@ -232,17 +239,13 @@ bool ChosenOption(const char* label) {
 }
 
 void BreakOption(const char* label) {
-    if (!CountRow(kBreakTop)) return;
+    if (!CountRow(kBreakTop, label, true)) return;
     ResetTextStyle();
     SetTextCentred(true);
     SetTextColour(OptionBreakColour);
-    if (IsCurrentRow()) {
-        if (LastMove == 1) {
-            if (CurrentOption > 1) MoveUp(); else WrapToLast();
-        } else {  // also a wrap from the first row onto a break at the end: on to row 1
-            if (CurrentOption < OptionCount) MoveDown(); else WrapToFirst();
-        }
-    }
+    // Navigation carries the cursor past a heading before the frame is drawn;
+    // this is for a page whose rows moved under the cursor since.
+    if (IsCurrentRow() && !InPagePass()) StepOffHeading();
     SetTextScale(0.0f, kBreakScale);
     char text[256];
     std::snprintf(text, sizeof text, "~italic~%s", label);

@@ -7,9 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "host/host_api.h"
+#include "host/wait.h"
 #include "host/keys.h"
 #include "menu/drawing.h"
+#include "menu/page_pass.h"
 #include "host/natives/audio.h"
 #include "host/natives/hud.h"
 #include "host/natives/misc.h"
@@ -75,21 +76,29 @@ void BeginTextFrame() { Pool.Reset(); }
 
 std::size_t TextPoolCapacity() { return Pool.Capacity(); }
 
+// The menu's text and its style go to the game only while the menu may draw.
 void ResetTextStyle() {
+    if (!MenuDrawOpen()) return;
     SetTextCentreNative(0);
     SetTextColourNative(255, 255, 255, 255);
     SetTextScaleNative(0.3f, 0.3f);
 }
 
 void SetTextColour(const MenuColour& colour) {
+    if (!MenuDrawOpen()) return;
     SetTextColourNative(colour.Red, colour.Green, colour.Blue, colour.Opacity);
 }
 
-void SetTextCentred(bool on) { SetTextCentreNative(on ? 1 : 0); }
+void SetTextCentred(bool on) {
+    if (MenuDrawOpen()) SetTextCentreNative(on ? 1 : 0);
+}
 
-void SetTextScale(float x, float y) { SetTextScaleNative(x, y); }
+void SetTextScale(float x, float y) {
+    if (MenuDrawOpen()) SetTextScaleNative(x, y);
+}
 
 void DrawText(const char* text, float x, float y) {
+    if (!MenuDrawOpen()) return;
     // The game may read the text after this call returns: it lives until the next frame's drawing.
     const char* copy = Pool.Copy(kFontOpen, text != nullptr ? text : "", kFontClose);
     const char* literal = LiteralGameString(copy);
@@ -97,6 +106,7 @@ void DrawText(const char* text, float x, float y) {
 }
 
 void DrawTitleText(const char* text, float x, float y) {
+    if (!MenuDrawOpen()) return;
     SetTitleTextEffect();
     DrawText(text, x, y);
 }
@@ -129,7 +139,7 @@ void PlayFrontendSound(const char* name, const char* set) { PlaySoundFrontend(na
 
 const char* KeyboardEntry(const char* title, const char* initialText, int maxLength) {
     DisplayOnscreenKeyboard(1, title, "", initialText, "", "", "", maxLength);
-    while (UpdateOnscreenKeyboard() == 0) scriptWait(0);
+    while (UpdateOnscreenKeyboard() == 0) FrameWait(0);
     // The keys typed into the keyboard, its confirming Enter or a keypad digit
     // included, are the keyboard's: none of them acts on the menu or a hotkey.
     FenceKeys();

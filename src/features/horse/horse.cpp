@@ -8,6 +8,7 @@
 #include "host/natives/player.h"
 #include "host/natives/task.h"
 #include "host/transition.h"
+#include "menu/page_pass.h"
 #include "menu/rows.h"
 #include "menu/text.h"
 
@@ -190,7 +191,7 @@ void SetPageHorseSex(float sex) {
 
 void PlayerHorseOptionsPage() {
     Subtitle("Player Horse Options");
-    PageHorse = PlayerHorse();
+    if (!InPagePass()) PageHorse = PlayerHorse();  // for the rows' actions, which a pass never runs
     SubmenuOption("Spawn Horses", SpawnHorses);
     BreakOption("Health & Core Options");
     ToggleOption("God Mode", StoredHorseGodMode);

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "catalogue/peds.h"
-#include "host/host_api.h"
+#include "host/wait.h"
 #include "host/natives/cam.h"
 #include "host/natives/decorator.h"
 #include "host/natives/entity.h"
@@ -15,10 +15,12 @@
 #include "host/natives/task.h"
 #include "host/natives/weapon.h"
 #include "menu/category_rows.h"
+#include "menu/page_pass.h"
 #include "menu/rows.h"
 #include "menu/text.h"
 
 Ped SelectedPed = 0;
+bool PedPageRebuilt = false;
 Hash SelectedModel = 0;
 Ped LastSpawnedPed = 0;
 SpawnedList SpawnedPeds;
@@ -36,10 +38,6 @@ std::vector<float> SpawnedPedScales;
 
 constexpr Hash kPlayerThreeOutfitItem = 0xB920F6EF;
 constexpr const char* kDanceDictionary = "script_shows@cancandance@p1";
-
-// Set by the keyboard row once it has rebuilt the menu: the rest of the page
-// must not run in that frame with row numbers that start again.
-bool PedPageRebuilt = false;
 
 // Whether the preview is still the ped we made. A handle the game has since
 // given to another entity is forgotten, never moved, copied or deleted.
@@ -98,7 +96,7 @@ void RunTask(Ped ped, std::int32_t task) {
             break;
         case 4: {
             const Vector3 at = EntityCoords(PlayerPed(), 1, 1);
-            scriptWait(10);
+            FrameWait(10);
             TaskUseNearestScenarioToCoord(ped, at.x, at.y, at.z, 100.0f, 1, 1, 1, 1, 1);
             // The game zeroes the handle it is given: a copy keeps ours for the scale and deletion.
             Ped released = ped;
@@ -159,7 +157,7 @@ void SpawnSelectedPed() {
     const auto weapon = static_cast<std::size_t>(std::clamp(PedWeaponChoice, 0, 23));
     if (weapon != 0) {
         RemoveAllPedWeapons(ped, 1, 1);
-        scriptWait(1);
+        FrameWait(1);
         GiveWeaponToPed(ped, PedWeaponList[weapon].weapon, PedWeaponList[weapon].ammo, true, false);
     }
     SetEntityInvincible(ped, PedHealthChoice == 1 ? 1 : 0);
@@ -188,10 +186,10 @@ void SelectPedFromKeyboard() {
     // Back onto "Ped Options" as if reached from the main page's sixth row,
     // with exactly that one level below it.
     CurrentSubmenu = Closed;
-    scriptWait(1);
+    FrameWait(1);
     CurrentSubmenu = MainMenu;
     CurrentOption = 6;
-    scriptWait(1);
+    FrameWait(1);
     MenuLevel = 0;
     ChangeSubmenu(PedOptions);
     CurrentOption = 2;
@@ -276,13 +274,13 @@ void UpdatePedPreview() {
 
 void PedOptionsPage() {
     Subtitle("Ped Options");
-    if (!PreviewPresent()) {
+    // A pass asks the game nothing: the features' tick has already forgotten a
+    // preview that is gone in this frame.
+    const bool preview = InPagePass() ? SelectedPed != 0 : PreviewPresent();
+    if (!preview) {
         SubmenuOption("Select Ped", SelectPed);
         Option("Select Ped From keyboard", &OptionPressed, SelectPedFromKeyboard, kNoTarget);
-        if (PedPageRebuilt) {
-            PedPageRebuilt = false;
-            return;
-        }
+        if (TakeOneShot(PedPageRebuilt)) return;
     } else {
         IntOption("Outfit Variance", &PedOutfitVariance, -1, 200, 1, ApplyPedOutfit);
         FloatOption("Scale", &PedScale, 0.5f, 3.0f, 0.05f, [] {});

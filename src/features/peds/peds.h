@@ -61,6 +61,10 @@ extern std::int32_t PedHealthChoice;
 extern std::int32_t PedTaskChoice;
 extern std::int32_t PedWeaponChoice;
 extern std::int32_t PedCategoryChoice;
+// Set by the keyboard row once it has rebuilt the menu: the rest of the page
+// must not run in that frame with row numbers that start again. A one-shot:
+// only the page's live run uses it up.
+extern bool PedPageRebuilt;
 
 void ChoosePreviewPed(const char* modelName);
 void SpawnSelectedPed();

@@ -7,7 +7,7 @@
 #include "host/natives/entity.h"
 #include "host/natives/streaming.h"
 #include "host/natives/weapon.h"
-#include "host/host_api.h"
+#include "host/wait.h"
 #include "host/platform.h"
 
 bool LoadModel(Hash model, int requestFlag) {
@@ -16,7 +16,7 @@ bool LoadModel(Hash model, int requestFlag) {
     while (!HasModelLoaded(model)) {
         // A model the game never streams in would otherwise hold the script here for good.
         if (TickCount() - start >= kModelLoadTimeoutMs) return false;
-        scriptWait(0);
+        FrameWait(0);
     }
     return true;
 }

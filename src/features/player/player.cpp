@@ -10,6 +10,7 @@
 #include "host/natives/task.h"
 #include "host/natives/weapon.h"
 #include "host/world_lists.h"
+#include "menu/page_pass.h"
 #include "menu/rows.h"
 #include "menu/text.h"
 #include "settings/ini.h"
@@ -178,8 +179,11 @@ void ClampOverpowersTime() {
 }
 
 void PlayerOptionsPage() {
-    PagePlayerPed = PlayerPed();
-    PagePlayer = PlayerIndex();
+    // For the rows' actions, which a pass never runs.
+    if (!InPagePass()) {
+        PagePlayerPed = PlayerPed();
+        PagePlayer = PlayerIndex();
+    }
     Subtitle("Player Options");
     SubmenuOption("Wanted Options", WantedOptions);
     BreakOption("Health & Core Options");

@@ -8,7 +8,7 @@
 #include "host/natives/pad.h"
 #include "host/natives/ped.h"
 #include "host/natives/player.h"
-#include "host/host_api.h"
+#include "host/wait.h"
 #include "menu/menu_state.h"
 #include "menu/pages.h"
 #include "menu/text.h"
@@ -38,7 +38,7 @@ void ExitNoClip() {
     CurrentSubmenu = MainMenu;
     CurrentOption = kMainPageTeleportRow;
     // Let the exit press pass, so the page does not also read it as Back.
-    scriptWait(2);
+    FrameWait(2);
     // The flight held the menu closed: keys pressed meanwhile are not for it.
     FenceMenuKeys();
     ChangeSubmenu(TeleportOptions);

@@ -10,7 +10,7 @@
 #include "host/natives/player.h"
 #include "host/natives/vehicle.h"
 #include "host/transition.h"
-#include "host/host_api.h"
+#include "host/wait.h"
 #include "host/keys.h"
 #include "host/random.h"
 #include "menu/menu_state.h"
@@ -71,7 +71,7 @@ void MoveToWaypoint() {
     }
     SetVehicleCanBreak(VehiclePedIsUsing(ped), 0);
     SetEntityCoords(entity, coords.x, coords.y, coords.z, 0, 0, 1, 0);
-    scriptWait(kTransitionMs);
+    FrameWait(kTransitionMs);
     EndScreenTransition();
 }
 

@@ -17,6 +17,7 @@
 #include "host/natives/misc.h"
 #include "host/natives/ped.h"
 #include "host/platform.h"
+#include "menu/page_pass.h"
 #include "menu/rows.h"
 #include "menu/text.h"
 
@@ -136,9 +137,12 @@ void WorldChangesHotkeyTick() {
 }
 
 void WorldTick() {
-    ClockHour = ClockHours();
-    ClockMinute = ClockMinutes();
-    ClockSecond = ClockSeconds();
+    // The clock as the rows show it: a pass that counts shows nothing.
+    if (!CountingPass()) {
+        ClockHour = ClockHours();
+        ClockMinute = ClockMinutes();
+        ClockSecond = ClockSeconds();
+    }
     const Player player = PlayerIndex();
     const Ped playerPed = PlayerPed();
     const Ped horse = SaddleHorseOf(player);
@@ -238,9 +242,12 @@ void ClearWorldVehicles() { ForEachWorldVehicle(DeleteWorldEntity); }
 
 void WorldOptionsPage() {
     Subtitle("World Options");
-    ClockHour = ClockHours();
-    ClockMinute = ClockMinutes();
-    ClockSecond = ClockSeconds();
+    // The clock as the rows show it: a pass that counts shows nothing.
+    if (!CountingPass()) {
+        ClockHour = ClockHours();
+        ClockMinute = ClockMinutes();
+        ClockSecond = ClockSeconds();
+    }
     ToggleOption("World Changes (Time & Weather)", &WorldChanges, [] {});
     BreakOption("Time Options");
     IntOption("Hour", &ClockHour, kHourRange.min, kHourRange.max, ClockStep, SetClockFromRows);

@@ -1,0 +1,49 @@
+#pragma once
+// Running the open page without showing it. A page pass calls the page's
+// function with drawing, sounds, input and actions off: it counts the rows,
+// notes which of them are headings and can find a row by its label. It runs
+// when a page changes, never every frame, so that a page's first frame is
+// drawn with its own row count and the cursor is carried past headings before
+// a frame is drawn. Pages leave their own natives and one-shot state alone
+// while a pass runs.
+#include <cstdint>
+
+#include "menu/menu_state.h"
+
+// A pass is running: rows neither react to input nor act, and a page skips
+// its own natives (those that only feed its actions) and one-shot state.
+bool InPagePass();
+// The pass that counts: nothing at all is drawn.
+bool CountingPass();
+// Rows and texts may draw: not in a counting pass, nor once the page run has
+// waited (the frame it was drawing in is gone; the menu draws the next whole).
+bool MenuDrawOpen();
+
+// The counting pass is looking for a label: long runs of rows are made whole.
+bool PassSeeksLabel();
+
+// The rows of the open page.
+std::uint32_t CountPageRows();
+// The number of the first row of the open page with this label; 0 for none.
+std::uint32_t FindPageRow(const char* label);
+// Whether a row of the page last run or passed is a heading.
+bool IsHeadingRow(std::uint32_t row);
+
+// Reads a one-shot flag; only a live run uses it up.
+bool TakeOneShot(bool& flag);
+
+// Called by every row as it counts itself (RowCounter is its number).
+void NoteRow(const char* label, bool heading);
+
+// The menu's part of a frame, in MenuTick's order: before the frame is drawn,
+// a new page (opened, changed, filtered) is counted and the cursor carried
+// past headings; then the box, the page's own run, and, when something waited
+// meanwhile, the whole menu once more without input.
+void PrepareMenuFrame();
+void DrawOpenMenu();
+void RunLivePage();
+bool MenuFrameWaited();
+void RedrawMenu();
+// Moves the cursor on past headings as BreakOption's own move would, when
+// the headings noted are the open page's.
+void CarryPastHeadings();
