@@ -47,7 +47,7 @@ struct TrainerSession {
     void Taps(std::uint32_t key, int times) {
         for (int i = 0; i < times; ++i) Tap(key);
     }
-    // The first frame of a page draws before the page has counted its rows.
+    // The menu opened, and one more frame for the tests that count from there.
     void OpenMenu() {
         Tap(vk::F3);
         host.RunFrames(1);

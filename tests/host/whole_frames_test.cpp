@@ -130,7 +130,7 @@ TEST_F(Frames, APageIsWholeFromItsFirstFrame) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        Release(step.key);
+        Tap(step.key);  // the key acts, then the frame after it
         if (step.counter[0] == '\0') {
             EXPECT_FALSE(MenuShown());
             continue;
