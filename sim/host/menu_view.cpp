@@ -34,6 +34,7 @@ MenuView ReadMenu(const std::vector<DrawItem>& frame) {
         if (const auto* t = std::get_if<DrawnText>(&item)) {
             if (t->style.scaleY == 0.37f) view.subtitle = Plain(t->text);
             else if (t->style.scaleY == 0.27f) view.counter = t->text;
+            else if (t->style.scaleY == 0.29f) view.wholeName += t->text;
             else if (t->style.scaleY == 0.314f || (t->style.scaleY == 0.32f && t->style.titleEffect)) labels.push_back(*t);
             else if (t->style.centred && !t->text.empty() && t->text.front() == '[') values.push_back(*t);
         } else if (const auto* s = std::get_if<DrawnSprite>(&item)) {
@@ -76,6 +77,7 @@ std::string MenuText(const MenuView& view) {
         out += line + "\n";
     }
     out += "  " + view.counter + "\n";
+    if (!view.wholeName.empty()) out += "  (" + view.wholeName + ")\n";
     return out;
 }
 

@@ -20,6 +20,9 @@ struct MenuView {
     std::string subtitle;
     std::vector<MenuRow> rows;
     std::string counter;
+    // The current row's whole name (and value) under the counter, shown when
+    // its row is cut to the box: its lines joined, or "" when there is none.
+    std::string wholeName;
 };
 
 MenuView ReadMenu(const std::vector<DrawItem>& frame);

@@ -69,10 +69,16 @@ struct TrainerSession {
         for (const auto& t : TextsScaled(0.314f)) labels.push_back(t.text);
         return labels;
     }
-    // The label drawn in the selected-text colour (black by default).
+    // The label drawn in the selected-text colour (black by default); when it
+    // is drawn cut, the whole name shown under the counter.
     std::string CurrentRow() const {
-        for (const auto& t : TextsScaled(0.314f))
-            if (t.style.colour == sim::Rgba{0, 0, 0, 255}) return t.text;
+        for (const auto& t : TextsScaled(0.314f)) {
+            if (!(t.style.colour == sim::Rgba{0, 0, 0, 255})) continue;
+            std::string whole;
+            for (const auto& line : TextsScaled(0.29f)) whole += line.text;
+            const bool cut = t.text.size() >= 3 && t.text.compare(t.text.size() - 3, 3, "...") == 0;
+            return cut && whole.rfind(t.text.substr(0, t.text.size() - 3), 0) == 0 ? whole : t.text;
+        }
         return "";
     }
     std::string Counter() const {
