@@ -65,6 +65,21 @@ MenuView ReadMenu(const std::vector<DrawItem>& frame) {
     return view;
 }
 
+std::string CurrentName(const std::vector<DrawItem>& frame) {
+    const MenuView view = ReadMenu(frame);
+    std::string label;
+    for (const MenuRow& row : view.rows)
+        if (row.current) label = row.label;
+    // Rows drawn without the scroller (a page alone): the label in the default selected-text colour.
+    if (label.empty())
+        for (const DrawItem& item : frame)
+            if (const auto* t = std::get_if<DrawnText>(&item);
+                t != nullptr && t->style.scaleY == 0.314f && t->style.colour == Rgba{0, 0, 0, 255})
+                label = t->text;
+    const bool cut = label.size() >= 3 && label.compare(label.size() - 3, 3, "...") == 0;
+    return cut && view.wholeName.rfind(label.substr(0, label.size() - 3), 0) == 0 ? view.wholeName : label;
+}
+
 std::string MenuText(const MenuView& view) {
     if (!view.open) return "(menu closed)\n";
     std::string out = "Dustveil: " + view.subtitle + "\n";

@@ -26,6 +26,9 @@ struct MenuView {
 };
 
 MenuView ReadMenu(const std::vector<DrawItem>& frame);
+// The current row's name as a player reads it: its label, or the whole name
+// under the counter when the label is drawn cut ("" with no current row).
+std::string CurrentName(const std::vector<DrawItem>& frame);
 // A game text as a player reads it: the "~...~" markup the game interprets taken out.
 std::string Plain(const std::string& text);
 std::string MenuText(const MenuView& view);
