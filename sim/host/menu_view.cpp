@@ -34,6 +34,7 @@ MenuView ReadMenu(const std::vector<DrawItem>& frame) {
         if (const auto* t = std::get_if<DrawnText>(&item)) {
             if (t->style.scaleY == 0.37f) view.subtitle = Plain(t->text);
             else if (t->style.scaleY == 0.27f) view.counter = t->text;
+            else if (t->style.scaleY == 0.29f) view.wholeName += t->text;
             else if (t->style.scaleY == 0.314f || (t->style.scaleY == 0.32f && t->style.titleEffect)) labels.push_back(*t);
             else if (t->style.centred && !t->text.empty() && t->text.front() == '[') values.push_back(*t);
         } else if (const auto* s = std::get_if<DrawnSprite>(&item)) {
@@ -64,6 +65,21 @@ MenuView ReadMenu(const std::vector<DrawItem>& frame) {
     return view;
 }
 
+std::string CurrentName(const std::vector<DrawItem>& frame) {
+    const MenuView view = ReadMenu(frame);
+    std::string label;
+    for (const MenuRow& row : view.rows)
+        if (row.current) label = row.label;
+    // Rows drawn without the scroller (a page alone): the label in the default selected-text colour.
+    if (label.empty())
+        for (const DrawItem& item : frame)
+            if (const auto* t = std::get_if<DrawnText>(&item);
+                t != nullptr && t->style.scaleY == 0.314f && t->style.colour == Rgba{0, 0, 0, 255})
+                label = t->text;
+    const bool cut = label.size() >= 3 && label.compare(label.size() - 3, 3, "...") == 0;
+    return cut && view.wholeName.rfind(label.substr(0, label.size() - 3), 0) == 0 ? view.wholeName : label;
+}
+
 std::string MenuText(const MenuView& view) {
     if (!view.open) return "(menu closed)\n";
     std::string out = "Dustveil: " + view.subtitle + "\n";
@@ -76,6 +92,7 @@ std::string MenuText(const MenuView& view) {
         out += line + "\n";
     }
     out += "  " + view.counter + "\n";
+    if (!view.wholeName.empty()) out += "  (" + view.wholeName + ")\n";
     return out;
 }
 

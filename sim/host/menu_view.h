@@ -20,9 +20,15 @@ struct MenuView {
     std::string subtitle;
     std::vector<MenuRow> rows;
     std::string counter;
+    // The current row's whole name (and value) under the counter, shown when
+    // its row is cut to the box: its lines joined, or "" when there is none.
+    std::string wholeName;
 };
 
 MenuView ReadMenu(const std::vector<DrawItem>& frame);
+// The current row's name as a player reads it: its label, or the whole name
+// under the counter when the label is drawn cut ("" with no current row).
+std::string CurrentName(const std::vector<DrawItem>& frame);
 // A game text as a player reads it: the "~...~" markup the game interprets taken out.
 std::string Plain(const std::string& text);
 std::string MenuText(const MenuView& view);

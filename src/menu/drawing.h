@@ -36,3 +36,15 @@ void LoadMenuColours();
 void DrawMenu();
 void DrawMenuFrame();
 void DrawScroller();
+
+// Where the menu is drawn: PosX and PosY moved as little as keeps the whole
+// box (title, 11 rows, the counter and the whole-name box) on the screen.
+// The variables, the rows that edit them and the file keep what they hold.
+float MenuX();
+float MenuY();
+// The counter box's centre below the menu's top, for the rows the page shows.
+float CounterBoxY();
+// The current row's whole label, and its whole value when that was cut too
+// (null when not), in a box under the counter: up to four lines, the last
+// cut should even they not hold it.
+void DrawWholeName(const char* label, const char* value);

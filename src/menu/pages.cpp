@@ -1,5 +1,7 @@
 #include "menu/pages.h"
 
+#include <cstdio>
+
 #include "host/transition.h"
 #include "menu/page_pass.h"
 #include "menu/page_table.h"
@@ -56,7 +58,11 @@ void MenuColoursPage() {
 }
 
 void ColourOptionsPage() {
-    Subtitle("Colour Options");
+    // The subtitle names the colour edited, as its row on "Menu Colours" does.
+    const bool named = EditedColour >= Colours && EditedColour < Colours + ColourCount;
+    char subtitle[64];
+    if (named) std::snprintf(subtitle, sizeof subtitle, "Colour Options : %s", kColourSections[EditedColour - Colours].row);
+    Subtitle(named ? subtitle : "Colour Options");
     // Reachable only through a colour row; should anything else open it, edit nothing.
     static MenuColour unbound;
     MenuColour* colour = EditedColour != nullptr ? EditedColour : &unbound;

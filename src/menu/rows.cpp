@@ -13,6 +13,7 @@
 #include "host/transition.h"
 #include "host/host_api.h"
 #include "menu/drawing.h"
+#include "menu/fit.h"
 #include "menu/page_pass.h"
 #include "menu/search.h"
 #include "menu/text.h"
@@ -54,8 +55,54 @@ void DrawValueStyle() {
 void DrawRowSprite(const char* dictionary, const char* name, float width, float height) {
     if (!MenuDrawOpen()) return;
     const MenuColour& c = IsCurrentRow() ? SelectedTextColour : MainTextColour;
-    DrawSpriteTexture(dictionary, name, PosX + kRowSpriteX, RowY + PosY + kRowSpriteDrop, width, height, 0.0f, c.Red,
-                      c.Green, c.Blue, 255);
+    DrawSpriteTexture(dictionary, name, MenuX() + kRowSpriteX, RowY + MenuY() + kRowSpriteDrop, width, height, 0.0f,
+                      c.Red, c.Green, c.Blue, 255);
+}
+
+// Room for a label that ends short of a sprite of this width, or of the box's side.
+float LabelRoomBeside(float spriteWidth) {
+    return (spriteWidth > 0.0f ? kRowSpriteX - spriteWidth / 2.0f - kTextGap : kTextRight) - kLabelX;
+}
+
+// Cuts are formed here on the stack: room for any text the row can hold, the dots included.
+constexpr std::size_t kCutSize = 256;
+
+// The label, cut to `room`; true when it was cut. The row's text style is set already.
+bool DrawLabel(const char* label, float room) {
+    SetTextScale(0.0f, kLabelScale);
+    char shown[kCutSize];
+    const bool cut = fit::FitText(shown, sizeof shown, label, kLabelScale, room);
+    DrawText(shown, MenuX() + kLabelX, RowY + MenuY());
+    return cut;
+}
+
+// A value row's label and "[ value ]" (`value` without its brackets): the
+// value centred where values go while it fits there, else ending at the box's
+// side, as wide as it needs up to its share of the row or what the label leaves.
+void DrawLabelAndValue(const char* label, const char* value) {
+    const float row = kTextRight - kLabelX;
+    const float brackets = fit::TextWidth("[  ]", kTextScale);
+    const float wanted = fit::TextWidth(value, kTextScale) + brackets;
+    const float centred = 2.0f * (kTextRight - kValueX);
+    char inner[kCutSize];
+    bool valueCut = false;
+    float valueWidth = wanted;
+    float valueX = kValueX;
+    if (wanted > centred) {
+        const float labelLeaves = row - kTextGap - fit::TextWidth(label, kLabelScale);
+        const float room = std::max({centred, row * kValueShare, labelLeaves});
+        valueCut = fit::FitText(inner, sizeof inner, value, kTextScale, room - brackets);
+        valueWidth = valueCut ? fit::TextWidth(inner, kTextScale) + brackets : wanted;
+        valueX = kTextRight - valueWidth / 2.0f;
+    }
+    if (!valueCut) std::snprintf(inner, sizeof inner, "%s", value);
+    const float valueLeft = valueX - valueWidth / 2.0f;
+    const bool labelCut = DrawLabel(label, valueLeft - kTextGap - kLabelX);
+    DrawValueStyle();
+    char shown[kCutSize + 4];
+    std::snprintf(shown, sizeof shown, "[ %s ]", inner);
+    DrawText(shown, MenuX() + valueX, RowY + MenuY());
+    if (IsCurrentRow() && (labelCut || valueCut)) DrawWholeName(label, valueCut ? value : nullptr);
 }
 
 // Steps a value towards a bound. The comparison comes before the step, so a
@@ -73,12 +120,6 @@ std::int32_t StepDown(std::int32_t value, std::int32_t min, std::int32_t max, st
     if (value <= min) return min;
     const std::int64_t next = static_cast<std::int64_t>(value) - step;
     return next > INT32_MAX ? INT32_MAX : next < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(next);
-}
-
-// Value rows start as a plain row with the shared pressed flag.
-void ValueRowStart(const char* label) {
-    OptionPressed = false;
-    Option(label, &OptionPressed, [] {}, kNoTarget);
 }
 
 }  // namespace
@@ -116,18 +157,22 @@ void Subtitle(const char* text) {
     SetTextCentred(true);
     SetTextScale(0.0f, kSubtitleScale);
     SetTextColour(SubtitleTextColour);
-    if (FilterActive()) {
-        // Formed on the stack each frame: the filter shows beside the page's name.
-        char filtered[128];
-        std::snprintf(filtered, sizeof filtered, "%s : %s", text, MenuFilter);
-        DrawText(filtered, PosX + kCentreX, PosY + kSubtitleTextY);
-        return;
-    }
-    DrawText(text, PosX + kCentreX, PosY + kSubtitleTextY);
+    // Formed on the stack each frame: the filter shows beside the page's name,
+    // and the whole is cut to the box (centred, so as far from either side).
+    char whole[kCutSize];
+    if (FilterActive()) std::snprintf(whole, sizeof whole, "%s : %s", text, MenuFilter);
+    else std::snprintf(whole, sizeof whole, "%s", text);
+    char shown[kCutSize];
+    fit::FitText(shown, sizeof shown, whole, kSubtitleScale, 2.0f * (kTextRight - kCentreX));
+    DrawText(shown, MenuX() + kCentreX, MenuY() + kSubtitleTextY);
 }
 
-void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
-    if (!CountRow(kOptionTop, label, false)) return;
+namespace {
+// A row's start: counted (its label noted for a pass that looks for it), its
+// text colour set and, on the current row, a select press taken. False when
+// the row is outside the window.
+bool StartRow(const char* label, bool* pressed, const Action& action, SubmenuId target) {
+    if (!CountRow(kOptionTop, label, false)) return false;
     ResetTextStyle();
     SetTextColour(MainTextColour);
     if (IsCurrentRow()) {
@@ -138,29 +183,46 @@ void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
             if (target != kNoTarget) PendingSubmenu = target;
         }
     }
+    return true;
+}
+
+// The label of a row with a sprite of this width at its end (0 for none),
+// the whole label under the counter when the current row's is cut.
+void DrawRowLabel(const char* label, float spriteWidth) {
+    if (DrawLabel(label, LabelRoomBeside(spriteWidth)) && IsCurrentRow()) DrawWholeName(label, nullptr);
+}
+
+// Value rows count themselves and take select with the shared pressed flag;
+// the label is drawn with the value, once the value is known.
+bool ValueRowStart(const char* label) {
+    OptionPressed = false;
+    return StartRow(label, &OptionPressed, [] {}, kNoTarget);
+}
+}  // namespace
+
+void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
+    if (!StartRow(label, pressed, action, target)) return;
     if (target != kNoTarget) DrawRowSprite("menu_textures", "selection_arrow_right", kArrowWidth, kArrowHeight);
-    SetTextScale(0.0f, kLabelScale);
-    DrawText(label, PosX + kLabelX, RowY + PosY);
+    DrawRowLabel(label, target != kNoTarget ? kArrowWidth : 0.0f);
 }
 
 void SubmenuOption(const char* label, SubmenuId target) { Option(label, &OptionPressed, [] {}, target); }
 
 void ToggleOption(const char* label, bool* value, Action action) {
-    ValueRowStart(label);
+    const bool visible = ValueRowStart(label);
+    if (visible) DrawRowLabel(label, kTickWidth);
     if (OptionPressed) {
         *value = !*value;
         action();
     }
-    if (!RowVisible()) return;
+    if (!visible) return;
     DrawRowSprite("scoretimer_textures", *value ? "scoretimer_generic_tick" : "scoretimer_generic_cross", kTickWidth,
                   kTickHeight);
 }
 
 void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::int32_t max, std::int32_t step,
                Action action) {
-    ValueRowStart(label);
-    if (!RowVisible()) return;
-    DrawValueStyle();
+    if (!ValueRowStart(label)) return;
     if (IsCurrentRow()) {
         if (OptionPressed) {
             const float typed = NumberEntry();
@@ -176,13 +238,13 @@ void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::in
             action();
         }
     }
-    DrawIntValue(*value, PosX + kValueX, RowY + PosY);
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%i", *value);
+    DrawLabelAndValue(label, shown);
 }
 
 void FloatOption(const char* label, float* value, float min, float max, float step, Action action) {
-    ValueRowStart(label);
-    if (!RowVisible()) return;
-    DrawValueStyle();
+    if (!ValueRowStart(label)) return;
     if (IsCurrentRow()) {
         if (OptionPressed) {
             const float typed = NumberEntry();
@@ -203,13 +265,13 @@ void FloatOption(const char* label, float* value, float min, float max, float st
             action();
         }
     }
-    DrawFloatValue(*value, PosX + kValueX, RowY + PosY);
+    char shown[64];  // the widest float, 39 digits and a sign, with its two decimals
+    std::snprintf(shown, sizeof shown, "%0.2f", static_cast<double>(*value));
+    DrawLabelAndValue(label, shown);
 }
 
 void ListOption(const char* label, const char* current, std::int32_t* index, std::int32_t highest, Action action) {
-    ValueRowStart(label);
-    if (!RowVisible()) return;
-    DrawValueStyle();
+    if (!ValueRowStart(label)) return;
     if (IsCurrentRow()) {
         if (OptionPressed) {
             action();
@@ -219,7 +281,7 @@ void ListOption(const char* label, const char* current, std::int32_t* index, std
             *index = *index > 0 ? *index - 1 : 0;
         }
     }
-    DrawTextValue(current, PosX + kValueX, RowY + PosY);
+    DrawLabelAndValue(label, current != nullptr ? current : "");
 }
 
 void ToggleOption(const char* label, const Binding& stored, Action action) {
@@ -234,7 +296,7 @@ void FloatOption(const char* label, const Binding& stored, const FloatRange& ran
 }
 
 bool ChosenOption(const char* label) {
-    ValueRowStart(label);
+    if (ValueRowStart(label)) DrawRowLabel(label, 0.0f);
     return IsCurrentRow() && OptionPressed;
 }
 
@@ -247,13 +309,15 @@ void BreakOption(const char* label) {
     // this is for a page whose rows moved under the cursor since.
     if (IsCurrentRow() && !InPagePass()) StepOffHeading();
     SetTextScale(0.0f, kBreakScale);
-    char text[256];
-    std::snprintf(text, sizeof text, "~italic~%s", label);
-    DrawTitleText(text, PosX + kCentreX, RowY + PosY + kBreakTextDrop);
+    char shown[kCutSize];
+    fit::FitText(shown, sizeof shown, label, kBreakScale, 2.0f * (kTextRight - kCentreX), fit::Face::Bold);
+    char text[kCutSize + 16];
+    std::snprintf(text, sizeof text, "~italic~%s", shown);
+    DrawTitleText(text, MenuX() + kCentreX, RowY + MenuY() + kBreakTextDrop);
 }
 
 void TeleportOption(const char* label, float x, float y, float z) {
-    ValueRowStart(label);
+    if (ValueRowStart(label)) DrawRowLabel(label, 0.0f);
     if (!IsCurrentRow() || !OptionPressed) return;
     if (IsPedOnFoot(PlayerPed())) {
         ScreenTransition(label, [&] {

@@ -5,6 +5,7 @@
 
 namespace style {
 inline constexpr std::uint32_t kVisibleRows = 11;
+inline constexpr float kTextScale = 0.3f;  // the text style's own, which values keep
 inline constexpr float kRowHeight = 0.035f;
 
 // Boxes span the menu's width around its centre line.
@@ -48,4 +49,27 @@ inline constexpr float kArrowWidth = 0.008f;
 inline constexpr float kArrowHeight = 0.018f;
 inline constexpr float kTickWidth = 0.015f;
 inline constexpr float kTickHeight = 0.025f;
+
+// Text keeps inside the box: as far from its right side as the labels start
+// from its left, and a gap short of a row's sprite or value.
+inline constexpr float kBoxLeft = kCentreX - kWidth / 2.0f;
+inline constexpr float kBoxRight = kCentreX + kWidth / 2.0f;
+inline constexpr float kTextRight = kBoxRight - (kLabelX - kBoxLeft);
+inline constexpr float kTextGap = 0.005f;
+// A value stays centred on kValueX while it fits there; a wider one ends at
+// kTextRight and takes up to this share of the row (more if the label leaves it).
+inline constexpr float kValueShare = 0.6f;
+
+// The current row's whole name, when its row shows it cut: up to four lines
+// in a box of its own under the counter.
+inline constexpr float kNameScale = 0.29f;
+inline constexpr float kNameLineHeight = 0.024f;
+inline constexpr float kNamePadding = 0.004f;
+inline constexpr int kNameLines = 4;
+
+// The box's extent around (PosX, PosY): the title box's top, and at its
+// tallest (11 rows, the counter and a four-line whole name) its bottom.
+inline constexpr float kBoxTop = kTitleBoxY - kTitleBoxHeight / 2.0f;
+inline constexpr float kBoxBottom = (kVisibleRows + 1) * kRowHeight + kCounterBoxOffset + kCounterBoxHeight / 2.0f +
+                                    kNameLines * kNameLineHeight + 2.0f * kNamePadding;
 }  // namespace style

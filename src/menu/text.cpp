@@ -81,7 +81,7 @@ void ResetTextStyle() {
     if (!MenuDrawOpen()) return;
     SetTextCentreNative(0);
     SetTextColourNative(255, 255, 255, 255);
-    SetTextScaleNative(0.3f, 0.3f);
+    SetTextScaleNative(style::kTextScale, style::kTextScale);
 }
 
 void SetTextColour(const MenuColour& colour) {
@@ -109,24 +109,6 @@ void DrawTitleText(const char* text, float x, float y) {
     if (!MenuDrawOpen()) return;
     SetTitleTextEffect();
     DrawText(text, x, y);
-}
-
-void DrawIntValue(int value, float x, float y) {
-    char buffer[100];
-    std::snprintf(buffer, sizeof buffer, "[ %i ]", value);
-    DrawText(buffer, x, y);
-}
-
-void DrawFloatValue(float value, float x, float y) {
-    char buffer[100];
-    std::snprintf(buffer, sizeof buffer, "[ %0.2f ]", static_cast<double>(value));
-    DrawText(buffer, x, y);
-}
-
-void DrawTextValue(const char* text, float x, float y) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "[ %s ]", text != nullptr ? text : "");
-    DrawText(buffer, x, y);
 }
 
 void Notify(const char* message) {

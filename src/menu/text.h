@@ -11,9 +11,6 @@ void SetTextCentred(bool on);
 void SetTextScale(float x, float y);
 void DrawText(const char* text, float x, float y);
 void DrawTitleText(const char* text, float x, float y);
-void DrawIntValue(int value, float x, float y);
-void DrawFloatValue(float value, float x, float y);
-void DrawTextValue(const char* text, float x, float y);
 
 void Notify(const char* message);
 void PlayFrontendSound(const char* name, const char* set);

@@ -69,7 +69,9 @@ TEST_F(AnimationTest, PagesListTheirRowsInOrder) {
                                           "GENERIC_SEAT_CHAIR_SCENARIO",
                                           "GENERIC_SEAT_CHAIR_TABLE_SCENARIO",
                                           "GENERIC_SIT_GROUND_SCENARIO"};
-    EXPECT_EQ(RowLabels(), top) << "ten labels and the empty break in the window";
+    const std::vector<std::string> labels = RowLabels();
+    ASSERT_EQ(labels.size(), top.size()) << "ten labels and the empty break in the window";
+    for (std::size_t i = 0; i < top.size(); ++i) EXPECT_TRUE(DrawnAs(labels[i], top[i])) << labels[i];
 
     Tap(vk::F3);
     const struct {
@@ -125,7 +127,7 @@ TEST_F(AnimationTest, TheLongPageSkipsItsBreakAndWrapsBothWays) {
     const std::vector<std::string> labels = RowLabels();
     ASSERT_EQ(labels.size(), 11u);
     EXPECT_EQ(labels.front(), "WORLD_PLAYER_SEAT_LEDGE");
-    EXPECT_EQ(labels.back(), "WORLD_VEHICLE_MINECART_COAL_SHOVEL_MALE");
+    EXPECT_TRUE(DrawnAs(labels.back(), "WORLD_VEHICLE_MINECART_COAL_SHOVEL_MALE")) << labels.back();
 }
 
 TEST_F(AnimationTest, AChosenScenarioRowPlaysItsName) {

@@ -70,7 +70,7 @@ TEST(KeyFence, KeysTypedIntoTheKeyboardDoNothingOnceItCloses) {
         }
         s.host.RunFrames(3);
         EXPECT_EQ(s.hud.KeyboardRequests().size(), 1u) << "no keyboard opened again";
-        EXPECT_EQ(s.SubtitleShown(), "Colour Options");
+        EXPECT_EQ(s.SubtitleShown(), "Colour Options : Title Box");
         EXPECT_EQ(s.CurrentRow(), "Red");
         EXPECT_TRUE(s.Shown("[ 120 ]"));
         EXPECT_TRUE(s.FeatureNotifications().empty()) << "no flight started";

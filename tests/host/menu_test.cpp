@@ -147,7 +147,7 @@ TEST_F(Menu, ColourEditShowsAtOnceAndIsNotStoredUntilSaved) {
     Taps(vk::Num2, 6);
     EXPECT_EQ(CurrentRow(), "Scroller");
     Tap(vk::Num5);
-    EXPECT_EQ(SubtitleShown(), "Colour Options");
+    EXPECT_EQ(SubtitleShown(), "Colour Options : Scroller") << "the subtitle names the colour edited";
     Tap(vk::Num4);  // Red 255 -> 254
     const auto texts = hud.Texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const sim::DrawnText& t) { return t.text == "[ 254 ]"; }));

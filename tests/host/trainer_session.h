@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hud.h"
+#include "menu_view.h"
 #include "sim_host.h"
 #include "temp_folder.h"
 
@@ -69,10 +70,21 @@ struct TrainerSession {
         for (const auto& t : TextsScaled(0.314f)) labels.push_back(t.text);
         return labels;
     }
-    // The label drawn in the selected-text colour (black by default).
+    // Whether a label as drawn is `name`: whole, or cut to the box and ended with "...".
+    static bool DrawnAs(const std::string& drawn, const std::string& name) {
+        if (drawn == name) return true;
+        const bool cut = drawn.size() >= 3 && drawn.compare(drawn.size() - 3, 3, "...") == 0;
+        return cut && drawn.size() - 3 < name.size() && name.rfind(drawn.substr(0, drawn.size() - 3), 0) == 0;
+    }
+    // The label drawn in the selected-text colour (black by default); when it
+    // is drawn cut, the whole name shown under the counter.
     std::string CurrentRow() const {
-        for (const auto& t : TextsScaled(0.314f))
-            if (t.style.colour == sim::Rgba{0, 0, 0, 255}) return t.text;
+        for (const auto& t : TextsScaled(0.314f)) {
+            if (!(t.style.colour == sim::Rgba{0, 0, 0, 255})) continue;
+            const std::string whole = sim::ReadMenu(hud.Drawn()).wholeName;
+            const bool cut = t.text.size() >= 3 && t.text.compare(t.text.size() - 3, 3, "...") == 0;
+            return cut && whole.rfind(t.text.substr(0, t.text.size() - 3), 0) == 0 ? whole : t.text;
+        }
         return "";
     }
     std::string Counter() const {

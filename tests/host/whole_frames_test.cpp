@@ -41,8 +41,10 @@ std::string FrameFault(const std::vector<sim::DrawItem>& frame) {
         if (const auto* r = std::get_if<sim::DrawnRect>(&item)) rects.push_back(*r);
     const CounterText counter = ReadCounter(view.counter);
     if (!counter.read) return "no counter";
-    // Title, subtitle, background and counter boxes.
-    if (rects.size() != 4) return std::to_string(rects.size()) + " boxes";
+    // Title, subtitle, background and counter boxes, and the box of the
+    // current row's whole name when its row shows it cut.
+    const std::size_t boxes = view.wholeName.empty() ? 4 : 5;
+    if (rects.size() != boxes) return std::to_string(rects.size()) + " boxes";
     const float background = static_cast<float>(std::min(counter.of, 11u)) * kRowHeight;
     if (std::fabs(rects[2].height - background) > 1e-4f) return "a background for another row count";
     if (view.rows.empty()) return counter.of == 0 ? "" : "no rows on a page of " + std::to_string(counter.of);
@@ -236,8 +238,13 @@ TEST_F(Frames, TheFrameAfterAKeyboardIsWhole) {
         SCOPED_TRACE(frame);
         EXPECT_EQ(FrameFault(hud.Drawn()), "") << Shown();
         EXPECT_EQ(SubtitleShown(), "Player Options");
+        // Drawn cut, with its whole name under the counter: once each.
         const auto labels = RowLabels();
-        EXPECT_EQ(std::count(labels.begin(), labels.end(), "Health Recharge Multiplier"), 1) << Shown();
+        EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                                [](const std::string& l) { return l.rfind("Health Recharge", 0) == 0; }),
+                  1)
+            << Shown();
+        EXPECT_EQ(sim::CurrentName(hud.Drawn()), "Health Recharge Multiplier");
     }
     EXPECT_TRUE(sawKeyboard);
 }

@@ -88,7 +88,8 @@ TEST_F(Composition, EveryPageIdOpensThePageItsSubtitleNames) {
         EXPECT_STREQ(PageSubtitle(page.id), page.subtitle);
         const auto subtitles = Drawn(page.id, kSubtitleScale);
         ASSERT_FALSE(subtitles.empty());
-        EXPECT_EQ(subtitles.front(), page.subtitle) << "the page drawn is the one the id names";
+        // "Colour Options" adds the name of the colour it edits.
+        EXPECT_EQ(subtitles.front().rfind(page.subtitle, 0), 0u) << "the page drawn is the one the id names";
     }
     EXPECT_STREQ(PageSubtitle(Closed), "");
     EXPECT_STREQ(PageSubtitle(SubmenuCount), "");

@@ -540,18 +540,27 @@ TEST_F(Rows, TextsAreDataNeverFormats) {
     };
     EXPECT_TRUE(has(tricky));
     EXPECT_TRUE(has("[ " + tricky + " ]"));
-    EXPECT_TRUE(has("[ " + std::string(61, 'x'))) << "cut to 63 characters, closing bracket lost";
+    // Too wide for the box: cut inside its brackets, with the dots.
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const sim::DrawnText& d) {
+        return d.text.rfind("[ xxx", 0) == 0 && d.text.size() > 9 && d.text.size() < 70 &&
+               d.text.substr(d.text.size() - 5) == "... ]";
+    }));
 }
 
 TEST_F(Rows, TextReachesTheGameInItsFontWrapper) {
     DrawText("Hello", 0.1f, 0.2f);
-    DrawIntValue(-5, 0, 0);
-    DrawFloatValue(0.5f, 0, 0);
+    std::int32_t i = -5;
+    float f = 0.5f;
+    OptionCount = 2;
+    Frame([&] {
+        IntOption("Int", &i, -10, 10, 1, [] {});
+        FloatOption("Float", &f, 0.0f, 1.0f, 0.1f, [] {});
+    });
     const auto texts = hud.Texts();
-    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0].raw, "<FONT FACE='$title' COLOR='#%04X'>Hello</FONT>");
-    EXPECT_EQ(texts[1].text, "[ -5 ]");
-    EXPECT_EQ(texts[2].text, "[ 0.50 ]");
+    EXPECT_EQ(texts[2].text, "[ -5 ]");
+    EXPECT_EQ(texts[4].text, "[ 0.50 ]");
 }
 
 }  // namespace

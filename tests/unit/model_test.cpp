@@ -17,6 +17,7 @@
 #include "menu/menu_state.h"
 #include "menu/text.h"
 #include "menu_reset.h"
+#include "menu_view.h"
 #include "page_driver.h"
 #include "sim_host.h"
 #include "world.h"
@@ -95,7 +96,7 @@ TEST_F(ModelPages, EachCategoryListsItsModels) {
         EXPECT_EQ(OptionCount, c.rows + 1);
         const auto top = Labels();
         ASSERT_GE(top.size(), 2u);
-        EXPECT_EQ(top[0], "Model Category");
+        EXPECT_EQ(sim::CurrentName(hud.Drawn()), "Model Category") << "row 1, cut beside a long category: " << top[0];
         EXPECT_EQ(top[1], c.first);
         EXPECT_TRUE(hud.FindText(std::string("[ ") + c.category + " ]").has_value());
         Frame(ChangeModelPage, c.rows + 1);

@@ -13,6 +13,7 @@
 #include "features/weapons/weapons.h"
 #include "menu/rows.h"
 #include "menu_reset.h"
+#include "menu_view.h"
 #include "page_driver.h"
 #include "temp_folder.h"
 
@@ -41,15 +42,17 @@ struct PerFrameValues : PageDriver {
         ADD_FAILURE() << "no row " << label;
         return 0;
     }
-    std::string CurrentRow() const {
-        for (const auto& t : hud.Texts())
-            if (t.style.scaleY == 0.314f && t.style.colour == sim::Rgba{0, 0, 0, 255}) return t.text;
-        return "";
-    }
-    // The value the current row drew, as "[ 1.00 ]".
+    std::string CurrentRow() const { return sim::CurrentName(hud.Drawn()); }
+    // The value the current row drew, as "[ 1.00 ]": whole, from under the counter when the row shows it cut.
     std::string CurrentValue() const {
-        for (const auto& t : hud.Texts())
-            if (t.text.rfind("[ ", 0) == 0 && t.style.colour == sim::Rgba{0, 0, 0, 255}) return t.text;
+        const std::string whole = sim::ReadMenu(hud.Drawn()).wholeName;
+        for (const auto& t : hud.Texts()) {
+            if (t.text.rfind("[ ", 0) != 0 || !(t.style.colour == sim::Rgba{0, 0, 0, 255})) continue;
+            const auto split = whole.find(" : ");
+            if (t.text.find("... ]") != std::string::npos && split != std::string::npos)
+                return "[ " + whole.substr(split + 3) + " ]";
+            return t.text;
+        }
         return "";
     }
     // One frame of every area that passes these numbers.

@@ -15,6 +15,7 @@
 #include "menu/menu_state.h"
 #include "menu/rows.h"
 #include "menu/text.h"
+#include "menu_view.h"
 #include "page_driver.h"
 #include "settings/ini.h"
 #include "sim_host.h"
@@ -491,8 +492,7 @@ struct PlayerPage : PlayerFeatures {
     std::uint32_t RowOf(void (*page)(), const std::string& label) {
         for (std::uint32_t row = 1; row <= 60; ++row) {
             Frame(page, row);
-            for (const auto& t : hud.Texts())
-                if (t.text == label && t.style.colour == sim::Rgba{0, 0, 0, 255} && CurrentOption == row) return row;
+            if (sim::CurrentName(hud.Drawn()) == label && CurrentOption == row) return row;
         }
         ADD_FAILURE() << "no row " << label;
         return 0;

@@ -26,6 +26,7 @@
 #include "menu/menu_state.h"
 #include "menu/text.h"
 #include "menu_reset.h"
+#include "menu_view.h"
 #include "page_driver.h"
 #include "settings/ini.h"
 #include "sim_host.h"
@@ -521,9 +522,7 @@ TEST_F(WorldPage, EveryEffectStartsByItsExactNameAloneAndRemoveStopsAll) {
             if (c.hash == native::StopAll || c.hash == native::Play) effects.push_back(c.hash);
         ASSERT_EQ(effects, (std::vector<std::uint64_t>{native::StopAll, native::Play})) << ScreenEffectNames[i];
         EXPECT_EQ(world.screenEffects, (std::set<std::string>{ScreenEffectNames[i]}));
-        const auto labels = Labels();
-        EXPECT_NE(std::find(labels.begin(), labels.end(), ScreenEffectNames[i]), labels.end())
-            << "labelled with the raw name";
+        EXPECT_EQ(sim::CurrentName(hud.Drawn()), ScreenEffectNames[i]) << "labelled with the raw name";
     }
     Frame(1, kNum5, ScreenFXPage);
     EXPECT_TRUE(world.screenEffects.empty());
