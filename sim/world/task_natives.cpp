@@ -60,7 +60,11 @@ void World::RegisterTaskNatives() {
     });
     host_.OnNative(0xAAA34F8A7CB32098, [this, activity](NativeCall& c) {  // CLEAR_PED_TASKS_IMMEDIATELY
         if (PedActivity* a = activity(c)) *a = PedActivity{};
-        if (Entity* e = Find(c.Int(0))) e->attributes["tasks cleared"] += 1;
+        if (Entity* e = Find(c.Int(0))) {
+            e->attributes["tasks cleared"] += 1;
+            // Cleared at once, a rider is off his horse in the same frame.
+            e->mount = 0;
+        }
     });
 }
 

@@ -274,6 +274,10 @@ public:
     std::vector<Fire> fires;
     std::vector<Lightning> lightning;
     std::vector<Bullet> bullets;
+    // An explosion kills the peds and horses within this distance of it (not
+    // an invincible one, nor the player while his God Mode is on).
+    static constexpr float kExplosionKillRadius = 5.0f;
+    void KillPedsNear(Vec3 at, float radius);
 
     // What peds do (created idle on first use), and the scenario points the
     // nearest-scenario task chooses from: the nearest within its radius.
