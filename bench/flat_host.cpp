@@ -13,6 +13,7 @@ struct Slot {
     std::uint64_t hash = 0;
     std::uint64_t result = 0;
     Answer answer = nullptr;
+    std::uint64_t calls = 0;
 };
 std::array<Slot, kSlots> Table;
 std::uint64_t Calls = 0;
@@ -26,6 +27,7 @@ std::uint64_t Result[4];
 std::uint64_t Clock = 3'600'000;
 std::uint64_t Globals[4];
 int PedCount = 0;
+bool PerNative = false;
 
 Slot* Find(std::uint64_t hash, bool insert) {
     for (std::size_t i = hash % kSlots, n = 0; n < kSlots; i = (i + 1) % kSlots, ++n) {
@@ -48,6 +50,16 @@ void SetAnswer(std::uint64_t hash, Answer answer) {
 }
 void SetPeds(int count) { PedCount = std::clamp(count, 0, 255); }
 std::uint64_t NativeCalls() { return Calls; }
+void CountPerNative(bool on) { PerNative = on; }
+void ResetPerNative() {
+    for (Slot& s : Table) s.calls = 0;
+}
+std::size_t NativeCounts(NativeCount* out, std::size_t capacity) {
+    std::size_t n = 0;
+    for (const Slot& s : Table)
+        if (s.calls != 0 && n < capacity) out[n++] = {s.hash, s.calls};
+    return n;
+}
 std::uint64_t& ClockMs() { return Clock; }
 std::uint64_t Frames() { return FrameCount; }
 host::KeyboardHandlerFn KeyboardHandler() { return Keyboard; }
@@ -74,7 +86,8 @@ void nativePush64(std::uint64_t slot) {
 }
 std::uint64_t* nativeCall() {
     ++flat::Calls;
-    const flat::Slot* s = flat::Find(flat::Current, false);
+    flat::Slot* s = flat::Find(flat::Current, flat::PerNative);
+    if (flat::PerNative && s != nullptr) ++s->calls;
     flat::Result[0] = s == nullptr ? 0 : s->answer != nullptr ? s->answer(flat::Args, flat::ArgCount) : s->result;
     return flat::Result;
 }

@@ -18,6 +18,15 @@ void SetAnswer(std::uint64_t hash, Answer answer);
 // Peds the world list hands out (at most 255 are kept).
 void SetPeds(int count);
 std::uint64_t NativeCalls();
+// Calls per native, kept only while switched on (off, the dispatch costs what
+// it always did): each native called since the last reset, with its count.
+void CountPerNative(bool on);
+void ResetPerNative();
+struct NativeCount {
+    std::uint64_t hash;
+    std::uint64_t calls;
+};
+std::size_t NativeCounts(NativeCount* out, std::size_t capacity);
 std::uint64_t& ClockMs();
 // Frames run: each scriptWait ends one.
 std::uint64_t Frames();

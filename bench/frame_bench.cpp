@@ -3,8 +3,10 @@
 // allocations and file opens in the game folder.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,6 +92,51 @@ void BusyWorld(bool busy) {
         *on = busy;
 }
 
+// A world like the game's, each handle's answers fixed: the player (listed
+// first) riding his horse (second) and firing, then 253 others: 168 humans (24
+// dead, 12 riding, 16 in wagons), 30 horses and 55 other animals (15 dead);
+// 255 in all, as many as the world list holds. Every switch on, as above.
+namespace world {
+constexpr int kFirst = 0x1000, kCount = 255;
+constexpr int kHumansFrom = 2, kHorsesFrom = 170, kAnimalsFrom = 200;
+int Index(const std::uint64_t* args) { return static_cast<int>(static_cast<std::int32_t>(args[0])) - kFirst; }
+bool Listed(int i) { return i >= 0 && i < kCount; }
+bool Human(int i) { return i == 0 || (i >= kHumansFrom && i < kHorsesFrom); }
+bool Dead(int i) { return (i >= kHumansFrom && i < kHumansFrom + 24) || (i >= kAnimalsFrom && i < kAnimalsFrom + 15); }
+bool Looted(int i) { return Dead(i) && (Human(i) ? i % 3 == 0 : i % 5 == 0); }
+bool HurtByPlayer(int i) { return Dead(i) && i % 2 == 0; }
+bool Riding(int i) { return i == 0 || (i >= kHumansFrom + 24 && i < kHumansFrom + 36); }
+std::uint64_t Yes(bool b) { return b ? 1 : 0; }
+
+// The natives answered per handle; every other answer is BusyWorld's.
+const struct {
+    std::uint64_t hash;
+    flat::Answer answer;
+} kAnswers[] = {
+    {0xD42BD6EB2E0F1677ull, [](const std::uint64_t* a, std::size_t) { return Yes(Listed(Index(a))); }},  // DOES_ENTITY_EXIST
+    {0x8DE41E9902E85756ull, [](const std::uint64_t* a, std::size_t) { return Yes(Looted(Index(a))); }},  // _IS_ENTITY_FULLY_LOOTED
+    {0x7B6E7BEC1143AC86ull,  // HAS_ENTITY_BEEN_DAMAGED_BY_ENTITY
+     [](const std::uint64_t* a, std::size_t) { return Yes(HurtByPlayer(Index(a)) && Index(a + 1) == 0); }},
+    {0xB980061DA992779Dull, [](const std::uint64_t* a, std::size_t) { return Yes(Human(Index(a))); }},  // IS_PED_HUMAN
+    {0xFF059E1E4C01E63Cull,  // GET_PED_TYPE
+     [](const std::uint64_t* a, std::size_t) -> std::uint64_t { return Index(a) == 0 ? 0 : Human(Index(a)) ? 4 : 28; }},
+    {0x7D5B1F88E7504BBAull, [](const std::uint64_t* a, std::size_t) { return Yes(Dead(Index(a))); }},  // IS_ENTITY_DEAD
+    {0x460BC76A0E10655Eull, [](const std::uint64_t* a, std::size_t) { return Yes(Riding(Index(a))); }},  // IS_PED_ON_MOUNT
+    {0x01FEE67DB37F59B2ull, [](const std::uint64_t* a, std::size_t) { return Yes(!Riding(Index(a))); }},  // IS_PED_ON_FOOT
+};
+}  // namespace world
+
+void RealisticWorld(bool on) {
+    BusyWorld(on);
+    for (const auto& a : world::kAnswers) flat::SetAnswer(a.hash, on ? a.answer : nullptr);
+    flat::SetResult(0x096275889B8E0EE0ull, on ? world::kFirst : 0);      // PLAYER_PED_ID
+    flat::SetResult(0xB48050D326E9A2F3ull, on ? world::kFirst + 1 : 0);  // _GET_SADDLE_HORSE_FOR_PLAYER
+    flat::SetResult(0xE7E11B8DCBED1058ull, on ? world::kFirst + 1 : 0);  // GET_MOUNT
+    flat::SetResult(0x57E457CD2C0FC168ull, 0);                          // IS_PED_SPRINTING: he rides
+    flat::SetResult(0xCEDABC5900A0BF97ull, 0);                          // IS_PED_JUMPING
+    flat::SetPeds(on ? world::kCount : 0);
+}
+
 // Vehicles the page spawned, all still in the world: each frame prunes the
 // whole list and the page counts it.
 void SpawnedVehiclesExist(int count) {
@@ -104,8 +151,7 @@ void Reset() {
     SpawnedVehicles.handles.clear();
     LastSpawnedVehicle = 0;
     ModelCategoryChoice = 0;
-    BusyWorld(false);
-    flat::SetPeds(0);
+    RealisticWorld(false);
     LoadSettings();
 }
 
@@ -139,7 +185,10 @@ struct Scenario {
 };
 const Scenario kScenarios[] = {
     {"MenuClosedDefaults", false, [] {}, Frame},
+    // The stress case: every question answered "yes", so every ped is looted,
+    // pushed and cleared every frame, as no game frame does.
     {"MenuClosedEverythingOn255Peds", true, [] { BusyWorld(true); flat::SetPeds(255); }, Frame},
+    {"MenuClosedEverythingOnGameWorld", true, [] { RealisticWorld(true); }, Frame},
     {"MenuOpenMainPage", false, [] { OpenOn(MainMenu); }, Frame},
     {"MenuOpenLocations", false, [] { OpenOn(Locations); }, Frame},
     {"MenuOpenPlayerOptions", false, [] { OpenOn(PlayerOptions); }, Frame},
@@ -178,14 +227,82 @@ void Run(benchmark::State& state, const Scenario& scenario) {
     Count(state, scenario.frame);
 }
 
+// The natives' public names, from the simulator's reference list.
+std::map<std::uint64_t, std::string> NativeNames() {
+    std::map<std::uint64_t, std::string> names;
+    std::ifstream in(DUSTVEIL_NATIVES_TSV);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("0x", 0) != 0) continue;
+        const auto tab = line.find('\t'), second = line.find('\t', tab + 1), third = line.find('\t', second + 1);
+        names[std::strtoull(line.c_str(), nullptr, 16)] = line.substr(second + 1, third - second - 1);
+    }
+    return names;
+}
+
+// Switches whose share of a frame's calls is reported: what a frame calls
+// less with the one switch off.
+const struct {
+    const char* name;
+    bool* on;
+} kFeatures[] = {
+    {"Fast Loot", &FastLoot},         {"Infinite Fast Loot", &InfiniteFastLoot}, {"Fast Skin", &FastSkin},
+    {"Infinite Fast Skin", &InfiniteFastSkin}, {"Perfect Pelts", &AlwaysPerfectPelts}, {"Giant Peds", &GiantPeds},
+    {"Tiny Peds", &TinyPeds},         {"Rise Up", &PedsRiseUp},                 {"Cash Drop", &CashDrop},
+    {"Explosive Ammo", &ExplosiveAmmo}, {"Fire Ammo", &FireAmmo},              {"Lightning Ammo", &LightningAmmo},
+    {"Teleport Gun", &TeleportGun},   {"Shrink Ray", &ShrinkRay},               {"Rapid Fire", &RapidFire},
+    {"Knock Off Hat Gun", &KnockOffHatGun}, {"Horse Super Jump", &HorseSuperJump}, {"World Changes", &WorldChanges},
+};
+
+std::uint64_t OneFrameCalls(const Scenario& scenario) {
+    const auto before = flat::NativeCalls();
+    scenario.frame();
+    return flat::NativeCalls() - before;
+}
+
+// One frame's calls: in all, per native (most first) and per switch.
+void ReportCalls(const Scenario& scenario) {
+    Prepared prepared(scenario);
+    flat::ResetPerNative();
+    flat::CountPerNative(true);
+    const std::uint64_t total = OneFrameCalls(scenario);
+    flat::CountPerNative(false);
+    std::printf("%s: %llu calls a frame\n", scenario.name, static_cast<unsigned long long>(total));
+    flat::NativeCount counts[1024];
+    const std::size_t n = flat::NativeCounts(counts, 1024);
+    std::sort(counts, counts + n, [](const auto& a, const auto& b) { return a.calls > b.calls; });
+    const auto names = NativeNames();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto name = names.find(counts[i].hash);
+        std::printf("  %6llu  0x%016llX %s\n", static_cast<unsigned long long>(counts[i].calls),
+                    static_cast<unsigned long long>(counts[i].hash), name != names.end() ? name->second.c_str() : "-");
+    }
+    std::printf("per switch (calls a frame less with it off):\n");
+    for (const auto& feature : kFeatures) {
+        if (!*feature.on) continue;
+        *feature.on = false;
+        scenario.frame();
+        const std::uint64_t without = OneFrameCalls(scenario);
+        *feature.on = true;
+        scenario.frame();
+        std::printf("  %6lld  %s\n", static_cast<long long>(total) - static_cast<long long>(without), feature.name);
+    }
+}
+
 }  // namespace
 
+// With "--calls SCENARIO", one frame's calls in all, per native and per
+// switch.
 // With "--frames SCENARIO N", runs N frames of one scenario and nothing else,
 // for counting instructions under callgrind (scripts/bench-instructions.sh);
 // "--list" names the scenarios, one a line.
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--list") {
         for (const Scenario& scenario : kScenarios) std::printf("%s\n", scenario.name);
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--calls") {
+        for (const Scenario& scenario : kScenarios)
+            if (scenario.name == std::string(argv[2])) ReportCalls(scenario);
         return 0;
     }
     if (argc == 4 && std::string(argv[1]) == "--frames") {
