@@ -28,7 +28,7 @@ TEST(WorldEffects, ClearingTasksAtOnceDismountsTheRiderButAPlainClearDoesNot) {
     for (const auto& c : cases) {
         sim::Host host;
         sim::World world{host};
-        const int horse = c.player ? world.playerHorse : world.Spawn(sim::EntityKind::Horse, 1, {5, 0, 0});
+        const int horse = c.player ? world.GiveSaddleHorse({5, 0, 0}) : world.Spawn(sim::EntityKind::Horse, 1, {5, 0, 0});
         const int rider = c.player ? world.playerPed : world.Spawn(sim::EntityKind::Ped, 2, {5, 0, 0});
         world.Mount(rider, horse);
         NativeInvoke<void>(c.native, rider, 1, 1);

@@ -88,7 +88,7 @@ struct Mix {
 void BuildWorld(sim::World& world, std::vector<int>& others) {
     Mix mix{world};
     world.Place(world.playerPed, {0, 0, 0});
-    world.Mount(world.playerPed, world.playerHorse);
+    world.Mount(world.playerPed, world.GiveSaddleHorse({0, 0, 0}));
     world.HoldWeapon(world.playerPed, sim::GameHash("WEAPON_REVOLVER_CATTLEMAN"));
     std::vector<int> wagons, horses;
     for (int i = 0; i < 12; ++i) wagons.push_back(world.Spawn(sim::EntityKind::Vehicle, sim::GameHash("wagon02x"), mix.Spot()));
