@@ -250,3 +250,64 @@ TEST_F(Frames, TheFrameAfterAKeyboardIsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every box, sprite and text of the frame lies on the screen (0 to 1 both ways).
+std::string OffScreen(const std::vector<sim::DrawItem>& frame) {
+    for (const auto& item : frame) {
+        if (const auto* r = std::get_if<sim::DrawnRect>(&item)) {
+            if (r->x - r->width / 2 < -1e-4f || r->x + r->width / 2 > 1.0001f || r->y - r->height / 2 < -1e-4f ||
+                r->y + r->height / 2 > 1.0001f)
+                return "a box at " + std::to_string(r->x) + ", " + std::to_string(r->y);
+        } else if (const auto* t = std::get_if<sim::DrawnText>(&item)) {
+            if (t->x < 0.0f || t->x > 1.0f || t->y < 0.0f || t->y > 1.0f) return "the text \"" + t->text + "\" off it";
+        }
+    }
+    return "";
+}
+
+// "Position X" and "Position Y" far outside the screen, from the file and
+// typed on their rows: the file and the rows keep them, the box stays whole on
+// the screen.
+TEST(BoxOnTheScreen, WhateverTheFileOrTheRowsHold) {
+    const struct {
+        const char* x;
+        const char* y;
+    } cases[] = {{"5", "-3"}, {"-5", "2"}, {"0.8", "0.9"}, {"1e30", "-1e30"}, {"0", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+        {
+            TrainerSession fromFile;
+            fromFile.Start(std::string("[Menu Position]\r\nPosition X=") + c.x + "\r\nPosition Y=" + c.y + "\r\n");
+            fromFile.OpenMenu();
+            ASSERT_TRUE(fromFile.MenuShown());
+            EXPECT_EQ(FrameFault(fromFile.hud.Drawn()), "");
+            EXPECT_EQ(OffScreen(fromFile.hud.Drawn()), "");
+        }
+        TrainerSession typed;
+        typed.Start();
+        typed.OpenMenu();
+        typed.Taps(vk::Num8, 1);  // "Menu Settings", the last row
+        typed.Tap(vk::Num5);
+        typed.Taps(vk::Num2, 2);  // "Menu Position X"
+        typed.hud.QueueKeyboardAnswer(c.x, 1);
+        typed.Tap(vk::Num5);
+        typed.Tap(vk::Num2);  // "Menu Position Y"
+        typed.hud.QueueKeyboardAnswer(c.y, 1);
+        typed.Tap(vk::Num5);
+        typed.host.RunFrames(1);
+        EXPECT_EQ(typed.SubtitleShown(), "Settings");
+        // The rows took the typed values (the defaults are 0.03 and 0.04).
+        std::vector<std::string> values;
+        for (const sim::MenuRow& row : sim::ReadMenu(typed.hud.Drawn()).rows)
+            if (row.label.rfind("Menu Posit", 0) == 0) values.push_back(row.value);
+        ASSERT_EQ(values.size(), 2u) << sim::MenuText(sim::ReadMenu(typed.hud.Drawn()));
+        EXPECT_NE(values[0], "[ 0.03 ]");
+        EXPECT_NE(values[1], "[ 0.04 ]");
+        EXPECT_EQ(FrameFault(typed.hud.Drawn()), "");
+        EXPECT_EQ(OffScreen(typed.hud.Drawn()), "");
+    }
+}
+
+}  // namespace
