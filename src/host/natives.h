@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "host/host_api.h"
+#include "host/natives/memo.h"
 
 // Coordinates as the game lays them out: three floats on 8-byte strides.
 struct Vector3 {
@@ -63,9 +64,18 @@ R ReadNativeResult(const std::uint64_t* slots) {
     }
 }
 
+// A native called as it is, the memo untouched: for the wrappers that say
+// themselves which answers their call may change (see host/natives/memo.h).
 template <typename R, typename... Args>
-R NativeInvoke(std::uint64_t hash, Args... args) {
+R NativeInvokeKeeping(std::uint64_t hash, Args... args) {
     nativeInit(hash);
     (PushNativeArg(args), ...);
     return ReadNativeResult<R>(nativeCall());
+}
+
+template <typename R, typename... Args>
+R NativeInvoke(std::uint64_t hash, Args... args) {
+    // An action on a handle may change what the game answers about it.
+    if constexpr (std::is_void_v<R>) memo::ActsOn(args...);
+    return NativeInvokeKeeping<R>(hash, args...);
 }

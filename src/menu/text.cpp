@@ -140,6 +140,18 @@ std::size_t CopyText(char* to, std::size_t size, const char* from) {
     return n;
 }
 
+void CountText(char* to, std::size_t size, const char* label, std::size_t count) {
+    char digits[24];
+    std::size_t d = sizeof digits;
+    digits[--d] = '\0';
+    do {
+        digits[--d] = static_cast<char>('0' + count % 10);
+        count /= 10;
+    } while (count != 0);
+    const std::size_t n = CopyText(to, size, label);
+    CopyText(to + n, size - n, digits + d);
+}
+
 float NumberEntry() {
     const char* text = KeyboardEntry("", "", 20);
     // A cancelled keyboard, or a text the conversion takes nothing from ("",

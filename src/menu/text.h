@@ -21,6 +21,9 @@ const char* KeyboardEntry(const char* title, const char* initialText, int maxLen
 // cut before a character that would not fit whole (the keyboard's answer may
 // hold characters of several bytes). Returns the bytes copied.
 std::size_t CopyText(char* to, std::size_t size, const char* from);
+// "<label><count>" in `to`, cut to `size` as a copy would be: a heading a
+// page rebuilds every frame, for less than a formatted print costs.
+void CountText(char* to, std::size_t size, const char* label, std::size_t count);
 // A number typed on the on-screen keyboard; NaN when the keyboard was
 // cancelled or its text holds no number.
 float NumberEntry();

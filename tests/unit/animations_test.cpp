@@ -38,7 +38,7 @@ struct AnimationWorld : ::testing::Test {
 
     AnimationWorld() {
         host.SetStrictNatives(true);
-        host.SetFrameForTests(10);
+        host.SetFrameForTests(10); memo::ForgetAll();
     }
     sim::PedActivity& Mine() { return world.ActivityOf(world.playerPed); }
     std::uint64_t Ped() const { return static_cast<std::uint32_t>(world.playerPed); }
@@ -198,12 +198,12 @@ TEST(AnimationClips, PlayOnlyOnceTheirDictionaryHasLoaded) {
         sim::Host h;
         h.SetStrictNatives(true);
         sim::World w{h};
-        h.SetFrameForTests(10);
+        h.SetFrameForTests(10); memo::ForgetAll();
         w.SetAnimDict(dictionary, c.loadFrames);
         PlayAnimation(dictionary, "cancandance_fem0");
         EXPECT_TRUE(w.AnimDictRequested(dictionary));
         EXPECT_TRUE(h.CallsTo(native::PlayClip).empty()) << "the first choice only asks for the dictionary";
-        h.SetFrameForTests(10 + c.chosenAgainAfter);
+        h.SetFrameForTests(10 + c.chosenAgainAfter); memo::ForgetAll();
         PlayAnimation(dictionary, "cancandance_fem0");
         EXPECT_EQ(h.CallsTo(native::RequestDict).size(), 2u);
         const auto plays = h.CallsTo(native::PlayClip);

@@ -54,7 +54,7 @@ struct HorseFeatures : ::testing::Test, PageDriver {
 
     void SetUp() override {
         ResetHorseFeatures();
-        host.SetFrameForTests(1);
+        host.SetFrameForTests(1); memo::ForgetAll();
         horse = world.GiveSaddleHorse({10, 20, 30});
     }
     void TearDown() override { ResetHorseFeatures(); }

@@ -37,7 +37,7 @@ struct ModelPages : ::testing::Test, PageDriver {
     void SetUp() override {
         ModelCategoryChoice = MovementCategoryChoice = 0;
         ResetMenu(ChangeModel);
-        host.SetFrameForTests(10);
+        host.SetFrameForTests(10); memo::ForgetAll();
     }
     void TearDown() override {
         ModelCategoryChoice = MovementCategoryChoice = 0;
@@ -45,7 +45,7 @@ struct ModelPages : ::testing::Test, PageDriver {
     }
     // One frame of the page with the cursor on `row`, a key let go just before.
     void Frame(void (*page)(), std::uint32_t row, std::optional<std::uint32_t> key = std::nullopt) {
-        host.SetFrameForTests(host.Frame() + 1);
+        host.SetFrameForTests(host.Frame() + 1); memo::ForgetAll();
         PageRows(page, row, key);
     }
     // "John Marston" on the "Players" category: the page's third row.

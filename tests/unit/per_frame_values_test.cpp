@@ -24,7 +24,7 @@ struct PerFrameValues : PageDriver {
     int horse = 0;
 
     PerFrameValues() {
-        host.SetFrameForTests(10);
+        host.SetFrameForTests(10); memo::ForgetAll();
         horse = world.GiveSaddleHorse({10, 20, 30});
         world.Mount(world.playerPed, horse);
         world.Find(horse)->gait = sim::Gait::Sprinting;
@@ -35,7 +35,7 @@ struct PerFrameValues : PageDriver {
     std::uint32_t RowOf(SubmenuId id, void (*page)(), const std::string& label) {
         ResetMenu(id);
         for (std::uint32_t row = 1; row <= 60; ++row) {
-            host.SetFrameForTests(host.Frame() + 1);
+            host.SetFrameForTests(host.Frame() + 1); memo::ForgetAll();
             PageRows(page, row);
             if (CurrentRow() == label && CurrentOption == row) return row;
         }
@@ -57,7 +57,7 @@ struct PerFrameValues : PageDriver {
     }
     // One frame of every area that passes these numbers.
     void Tick() {
-        host.SetFrameForTests(host.Frame() + 1);
+        host.SetFrameForTests(host.Frame() + 1); memo::ForgetAll();
         PlayerTick();
         HorseTick();
         WeaponTick();
@@ -133,7 +133,7 @@ TEST(PerFrameValuesTable, TheGameGetsTheRowsRangeTheRowAndTheFileKeepWhatWasGive
                 const std::uint32_t row = t.RowOf(n.id, n.page, n.row);
                 if (source == Source::Typed) {
                     t.hud.QueueKeyboardAnswer(text, 0);
-                    t.host.SetFrameForTests(t.host.Frame() + 1);
+                    t.host.SetFrameForTests(t.host.Frame() + 1); memo::ForgetAll();
                     t.PageRows(n.page, row, kNum5);
                 } else {
                     t.game.Write("Dustveil.ini", std::string("[Integers & Floats]\r\n") + n.stored.setting().key +
@@ -144,7 +144,7 @@ TEST(PerFrameValuesTable, TheGameGetsTheRowsRangeTheRowAndTheFileKeepWhatWasGive
                 t.Tick();
                 EXPECT_FLOAT_EQ(n.given(t), v.gameGets != nullptr ? n.*v.gameGets : n.inRangeValue) << "the game";
 
-                t.host.SetFrameForTests(t.host.Frame() + 1);
+                t.host.SetFrameForTests(t.host.Frame() + 1); memo::ForgetAll();
                 t.PageRows(n.page, row);
                 std::string shown = v.rowShows != nullptr ? v.rowShows : "";
                 if (v.rowShows == nullptr || shown == "default") {

@@ -59,7 +59,7 @@ struct PlayerFeatures : ::testing::Test, PageDriver {
 
     void SetUp() override {
         ResetPlayerFeatures();
-        host.SetFrameForTests(1);
+        host.SetFrameForTests(1); memo::ForgetAll();
     }
     void TearDown() override { ResetPlayerFeatures(); }
 
@@ -166,7 +166,7 @@ TEST_F(PlayerFeatures, WhatHoldsThePushBack) {
         world.me.weaponInHand = c.weapon;
         world.me.jumping = c.jumping;
         if (c.sprintControl) hud.PressControl(kSprint, 1);
-        host.SetFrameForTests(host.Frame() + 1);
+        host.SetFrameForTests(host.Frame() + 1); memo::ForgetAll();
         const std::size_t from = host.Calls().size();
         PlayerTick();
         for (const auto& call : Since(from)) EXPECT_NE(call.hash, kPush);
@@ -484,7 +484,7 @@ struct PlayerPage : PlayerFeatures {
     // One frame of a page with the cursor on `row`, and a key let go before it.
     void Frame(void (*page)(), std::uint32_t row, std::uint32_t key = 0) {
         host.AdvanceClock(16);
-        host.SetFrameForTests(host.Frame() + 1);
+        host.SetFrameForTests(host.Frame() + 1); memo::ForgetAll();
         PageRows(page, row, key != 0 ? std::optional<std::uint32_t>(key) : std::nullopt);
         if (key != 0) ClearKeyState(key);
     }

@@ -17,7 +17,7 @@ struct Spawning : ::testing::Test {
     sim::World world{host};
     void SetUp() override {
         host.SetStrictNatives(true);
-        host.SetFrameForTests(1);
+        host.SetFrameForTests(1); memo::ForgetAll();
     }
 };
 

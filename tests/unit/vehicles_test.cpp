@@ -30,12 +30,12 @@ struct Vehicles : ::testing::Test {
     Vehicles() {
         ResetVehicles();
         host.SetStrictNatives(true);
-        host.SetFrameForTests(1);
+        host.SetFrameForTests(1); memo::ForgetAll();
     }
     ~Vehicles() override { ResetVehicles(); }
     // A frame's pruning, as FeatureTick runs it.
     void NextFrame() {
-        host.SetFrameForTests(host.Frame() + 1);
+        host.SetFrameForTests(host.Frame() + 1); memo::ForgetAll();
         PruneSpawnedVehicles();
     }
     sim::Entity& Me() { return *world.Find(world.playerPed); }

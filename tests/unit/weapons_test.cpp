@@ -50,10 +50,10 @@ void ResetWeaponState() {
 struct WeaponWorld : PageDriver {
     WeaponWorld() {
         ResetWeaponState();
-        host.SetFrameForTests(10);
+        host.SetFrameForTests(10); memo::ForgetAll();
     }
     ~WeaponWorld() { ResetWeaponState(); }
-    void NextFrame() { host.SetFrameForTests(host.Frame() + 1); }
+    void NextFrame() { host.SetFrameForTests(host.Frame() + 1); memo::ForgetAll(); }
     // One frame of the weapons' per-frame work.
     void Tick() {
         NextFrame();

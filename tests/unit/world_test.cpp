@@ -67,11 +67,11 @@ void ResetWorldState() {
 struct WorldFrames : ::testing::Test, PageDriver {
     WorldFrames() {
         ResetWorldState();
-        host.SetFrameForTests(10);
+        host.SetFrameForTests(10); memo::ForgetAll();
     }
     ~WorldFrames() override { ResetWorldState(); }
     void NextFrame() {
-        host.SetFrameForTests(host.Frame() + 1);
+        host.SetFrameForTests(host.Frame() + 1); memo::ForgetAll();
         host.AdvanceClock(16);
     }
     void Tick() {

@@ -1,7 +1,7 @@
 // "Spawn Horses": any horse of the catalogue as male or female, a few units
 // ahead of the camera, and the deletion of the last one or of all of them.
 #include <algorithm>
-#include <cstdio>
+#include "menu/text.h"
 
 #include "catalogue/horses.h"
 #include "features/horse/horse.h"
@@ -90,9 +90,9 @@ void SpawnHorsesPage() {
     Option("Delete All Spawned", &OptionPressed, DeleteAllSpawnedHorses, kNoTarget);
     HorseGenderChoice = std::clamp(HorseGenderChoice, 0, kHighestGender);
     ListOption("Gender", kGenders[HorseGenderChoice], &HorseGenderChoice, kHighestGender, [] {});
-    // Built every frame: on the stack, never on the heap; %u reads the same in the Windows C runtime.
+    // Built every frame: on the stack, never on the heap.
     char heading[40];
-    std::snprintf(heading, sizeof heading, "Horses Spawned : %u", static_cast<unsigned>(SpawnedHorses.Count()));
+    CountText(heading, sizeof heading, "Horses Spawned : ", SpawnedHorses.Count());
     BreakOption(heading);
     for (const HorseEntry& entry : HorseCatalogue) {
         if (!FilterShows(entry.label, entry.model)) continue;

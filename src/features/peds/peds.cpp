@@ -1,7 +1,6 @@
 #include "features/peds/peds.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "catalogue/peds.h"
 #include "host/wait.h"
@@ -296,7 +295,7 @@ void PedOptionsPage() {
     Option("Delete last Spawned", &OptionPressed, DeleteLastSpawnedPed, kNoTarget);
     Option("Delete All Spawned", &OptionPressed, DeleteAllSpawnedPeds, kNoTarget);
     char count[32];
-    std::snprintf(count, sizeof count, "Peds Spawned : %zu", SpawnedPeds.Count());
+    CountText(count, sizeof count, "Peds Spawned : ", SpawnedPeds.Count());
     BreakOption(count);
 }
 

@@ -95,6 +95,7 @@ void PlayerTick() {
 }
 
 bool LootPass(LootSwitch which) {
+    const memo::WorldPass pass;
     const Ped player = PlayerPed();
     for (const Ped ped : WorldPeds()) {
         if (!DoesEntityExist(ped) || player == 0) return false;

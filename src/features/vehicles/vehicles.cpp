@@ -1,7 +1,7 @@
 #include "features/vehicles/vehicles.h"
 
 #include <algorithm>
-#include <cstdio>
+#include "menu/text.h"
 
 #include "catalogue/vehicles.h"
 #include "host/natives/cam.h"
@@ -96,7 +96,7 @@ void VehicleOptionsPage() {
     Option("Delete All Spawned", &OptionPressed, DeleteAllSpawnedVehicles, kNoTarget);
     // Formatted in place every frame: the count changes without a heap string.
     char heading[48];
-    std::snprintf(heading, sizeof heading, "Vehicles Spawned : %u", static_cast<unsigned>(SpawnedVehicles.Count()));
+    CountText(heading, sizeof heading, "Vehicles Spawned : ", SpawnedVehicles.Count());
     BreakOption(heading);
     for (const char* name : VehicleCatalogue) {
         if (!FilterShows(name, name)) continue;

@@ -178,7 +178,9 @@ void WorldTick() {
     if (DisableNewAustinSniper) HoldOffSniper(kNewAustinSniperGlobal);
     if (DisableGuarmaSniper) HoldOffSniper(kGuarmaSniperGlobal);
     if (AlwaysPerfectPelts) ForEachWorldPed(PerfectPelt);
-    if (GiantPeds) ResizeWorldPeds(kGiantScale, playerPed, horse);
+    // With both on, every size Giant would set is set again by Tiny before the
+    // game runs a step: only Tiny's reach the game, so only Tiny's are sent.
+    if (GiantPeds && !TinyPeds) ResizeWorldPeds(kGiantScale, playerPed, horse);
     if (TinyPeds) ResizeWorldPeds(kTinyScale, playerPed, horse);
     if (PedsRiseUp) ForEachWorldPed(RiseUp);
 }

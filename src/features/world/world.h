@@ -142,6 +142,7 @@ float GameWindSpeed(float speed);
 // Runs the action for every ped of the world but the player's own.
 template <typename Action>
 void ForEachWorldPed(Action&& action) {
+    const memo::WorldPass pass;
     const Ped player = PlayerPed();
     for (const Ped ped : WorldPeds())
         if (ped != player) action(ped);

@@ -12,4 +12,4 @@ inline void DrawSpriteTexture(const char* dictionary, const char* name, float x,
 inline void StopScreenEffect(const char* name) { NativeInvoke<void>(0xB4FD7446BAB2F394, name); }
 inline void StopAllScreenEffects() { NativeInvoke<void>(0x66560A0D4C64FD21); }
 inline void PlayScreenEffect(const char* name) { NativeInvoke<void>(0x4102732DF6B4005F, name); }
-inline void SetSnowCoverageType(int level) { NativeInvoke<void>(0xF02A9C330BBFC5C7, level); }
+inline void SetSnowCoverageType(int level) { NativeInvokeKeeping<void>(0xF02A9C330BBFC5C7, level); }

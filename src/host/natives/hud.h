@@ -3,8 +3,8 @@
 #include "host/natives.h"
 
 inline bool IsPauseMenuActive() { return NativeInvoke<bool>(0x535384D6067BA42E); }
-inline void SetTextCentreNative(int on) { NativeInvoke<void>(0xBE5261939FBECB8C, on); }
-inline void SetTextColourNative(int r, int g, int b, int a) { NativeInvoke<void>(0x50A41AD966910F03, r, g, b, a); }
+inline void SetTextCentreNative(int on) { NativeInvokeKeeping<void>(0xBE5261939FBECB8C, on); }
+inline void SetTextColourNative(int r, int g, int b, int a) { NativeInvokeKeeping<void>(0x50A41AD966910F03, r, g, b, a); }
 inline void SetTextScaleNative(float x, float y) { NativeInvoke<void>(0x4170B650590B3B00, x, y); }
 inline void SetTitleTextEffect() { NativeInvoke<void>(0x1BE39DBAA7263CA5, 1, 0, 0, 0, 0); }
 inline void DisplayText(const char* gameString, float x, float y) {

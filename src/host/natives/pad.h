@@ -10,7 +10,7 @@ inline bool IsDisabledControlPressed(int group, Hash control) {
     return NativeInvoke<bool>(0xE2587F8CBBD87B1D, group, control);
 }
 inline void DisableControlAction(int group, Hash control, int related) {
-    NativeInvoke<void>(0xFE99B66D079CF6BC, group, control, related);
+    NativeInvokeKeeping<void>(0xFE99B66D079CF6BC, group, control, related);
 }
 inline bool IsControlJustPressed(int group, Hash control) {
     return NativeInvoke<bool>(0x580417101DDB492F, group, control);

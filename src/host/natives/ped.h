@@ -4,10 +4,12 @@
 
 inline Ped CreatePed(Hash model, float x, float y, float z, float heading, int network, int scriptHost, int p7,
                      int p8) {
-    return NativeInvoke<Ped>(0xD49F9B0955C367DE, model, x, y, z, heading, network, scriptHost, p7, p8);
+    const Ped ped = NativeInvoke<Ped>(0xD49F9B0955C367DE, model, x, y, z, heading, network, scriptHost, p7, p8);
+    memo::Forget(ped);  // a number the game hands out again is a new entity
+    return ped;
 }
 inline void SetPedCanRagdoll(Ped ped, int on) { NativeInvoke<void>(0xB128377056A54E2A, ped, on); }
-inline void SetPedScale(Ped ped, float scale) { NativeInvoke<void>(0x25ACFC650B65C538, ped, scale); }
+inline void SetPedScale(Ped ped, float scale) { NativeInvokeKeeping<void>(0x25ACFC650B65C538, ped, scale); }
 inline void UpdatePedVariation(Ped ped, int p1, int p2, int p3, int p4, int p5) {
     NativeInvoke<void>(0xCC8CA3E88256E58F, ped, p1, p2, p3, p4, p5);
 }
@@ -18,13 +20,20 @@ inline Ped MountOf(Ped ped) { return NativeInvoke<Ped>(0xE7E11B8DCBED1058, ped);
 inline bool IsPedInAnyVehicle(Ped ped, int atGetIn) { return NativeInvoke<bool>(0x997ABD671D25CA0B, ped, atGetIn); }
 // Seat -1 is the driver's.
 inline void SetPedIntoVehicle(Ped ped, Vehicle vehicle, int seat) {
+    memo::ForgetPlayer();
     NativeInvoke<void>(0xF75B0D629E1C063D, ped, vehicle, seat);
 }
 inline Vehicle VehiclePedIsUsing(Ped ped) { return NativeInvoke<Vehicle>(0x6094AD011A2EA87D, ped); }
-inline void SetScent(Player player, float multiplier) { NativeInvoke<void>(0x01B21B81865E2A1F, player, multiplier); }
+inline void SetScent(Player player, float multiplier) { NativeInvokeKeeping<void>(0x01B21B81865E2A1F, player, multiplier); }
 inline bool IsPedJumping(Ped ped) { return NativeInvoke<bool>(0xCEDABC5900A0BF97, ped); }
-inline bool IsPedHuman(Ped ped) { return NativeInvoke<bool>(0xB980061DA992779D, ped); }
-inline int PedType(Ped ped) { return NativeInvoke<int>(0xFF059E1E4C01E63C, ped); }
+inline bool IsPedHuman(Ped ped) {
+    return memo::RememberedTruth(ped, memo::Human,
+                            [ped] { return NativeInvoke<bool>(0xB980061DA992779D, ped); });
+}
+inline int PedType(Ped ped) {
+    return memo::Remembered(ped, memo::Type, memo::Memo.type,
+                            [ped] { return NativeInvoke<int>(0xFF059E1E4C01E63C, ped); });
+}
 inline void ClearPedBloodDamageByZone(Ped ped, int p1) { NativeInvoke<void>(0x56E3B78C5408D9F4, ped, p1); }
 inline void ClearPedEnvDirt(Ped ped) { NativeInvoke<void>(0x6585D955A68452A5, ped); }
 inline void ClearPedFacialBlood(Ped ped, int p1) { NativeInvoke<void>(0x7F5D88333EE8A86F, ped, p1); }
@@ -50,9 +59,9 @@ inline bool IsPedFalling(Ped ped) { return NativeInvoke<bool>(0xFB92A102F1C4DFA3
 // Expression 0xA28B of a horse is its sex: 0.0 male, 1.0 female.
 inline void SetHorseSex(Ped horse, float sex) { NativeInvoke<void>(0x5653AB26C82938CF, horse, 0xA28B, sex); }
 inline void SetPedDamageCleanliness(Ped ped, int cleanliness) {
-    NativeInvoke<void>(0x7528720101A807A5, ped, cleanliness);
+    NativeInvokeKeeping<void>(0x7528720101A807A5, ped, cleanliness);
 }
-inline void SetPedQuality(Ped ped, int quality) { NativeInvoke<void>(0xCE6B874286D640BB, ped, quality); }
+inline void SetPedQuality(Ped ped, int quality) { NativeInvokeKeeping<void>(0xCE6B874286D640BB, ped, quality); }
 inline void SetPedRandomComponentVariation(Ped ped, int p1) { NativeInvoke<void>(0xC8A9481A01E63C28, ped, p1); }
 inline void SetPedRelationshipGroupHash(Ped ped, Hash group) { NativeInvoke<void>(0xC80A74AC829DDD92, ped, group); }
 inline Hash PedRelationshipGroupHash(Ped ped) { return NativeInvoke<Hash>(0x7DBDD04862D95F04, ped); }
@@ -69,6 +78,6 @@ inline void SetPedCombatAbility(Ped ped, int level) { NativeInvoke<void>(0xC7622
 inline void SetPedCombatMovement(Ped ped, int movement) { NativeInvoke<void>(0x4D9CA1009AFBD057, ped, movement); }
 inline int PedGroupIndex(Ped ped) { return NativeInvoke<int>(0xF162E133B4E7A675, ped); }
 inline void SetPedAsGroupMember(Ped ped, int group) { NativeInvoke<void>(0x9F3480FE65DB31B5, ped, group); }
-inline void SetGroupFormation(int group, int formation) { NativeInvoke<void>(0xCE2F5FC3AF7E8C1E, group, formation); }
+inline void SetGroupFormation(int group, int formation) { NativeInvokeKeeping<void>(0xCE2F5FC3AF7E8C1E, group, formation); }
 inline bool IsPedInGroup(Ped ped) { return NativeInvoke<bool>(0x5891CAC5D4ACFF74, ped); }
 inline void RemovePedFromGroup(Ped ped) { NativeInvoke<void>(0xED74007FFB146BC2, ped); }

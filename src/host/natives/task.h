@@ -5,7 +5,9 @@
 
 #include "host/natives.h"
 
+// Cleared at once, a rider is off his horse.
 inline void ClearPedTasksImmediately(Ped ped, int p1, int resetCrouch) {
+    memo::ForgetPlayer();
     NativeInvoke<void>(0xAAA34F8A7CB32098, ped, p1, resetCrouch);
 }
 inline bool IsPedWalking(Ped ped) { return NativeInvoke<bool>(0xDE4C184B2B9B071A, ped); }
