@@ -51,6 +51,12 @@ constexpr int kKeyboardTyping = 0;
 constexpr int kKeyboardDone = 1;
 constexpr int kKeyboardCancelled = 2;
 
+// The game's keyboard takes no more characters than its limit.
+void CutToLimit(std::optional<std::string>& text, int maxLength) {
+    if (text && maxLength > 0 && text->size() > static_cast<std::size_t>(maxLength))
+        text->resize(static_cast<std::size_t>(maxLength));
+}
+
 // A null text reads as empty: the trainer passing one is its own bug, and the
 // recorded call shows it.
 std::string Str(const NativeCall& c, std::size_t i) {
@@ -149,7 +155,7 @@ void Hud::Register() {
     on(kNotifyShow, [this](NativeCall&) {
         // The cached text is used up: showing again without setting one shows nothing
         // worth reading, which a test then sees as an empty notification.
-        notifications_.push_back(Notification{host_.Frame(), cachedNotification_.value_or("")});
+        notifications_.push_back(Notification{host_.Frame(), cachedNotification_.value_or(""), host_.NowMs()});
         KeepNewest(notifications_, host_.Options().recordsKept);
         cachedNotification_.reset();
     });
@@ -185,14 +191,15 @@ void Hud::Register() {
         keyboards_.push_back(KeyboardRequest{host_.Frame(), c.Int(0), Str(c, 1), Str(c, 3), c.Int(7)});
         KeepNewest(keyboards_, host_.Options().recordsKept);
         KeyboardAnswer answer{std::nullopt, 0, {}};  // nobody to type: cancelled at once
-        if (!answers_.empty()) {
+        const bool queued = !answers_.empty();
+        if (queued) {
             answer = std::move(answers_.front());
             answers_.pop_front();
         }
-        // The game's keyboard takes no more characters than its limit.
-        if (answer.text && c.Int(7) > 0 && answer.text->size() > static_cast<std::size_t>(c.Int(7)))
-            answer.text->resize(static_cast<std::size_t>(c.Int(7)));
+        CutToLimit(answer.text, c.Int(7));
         keyboard_ = KeyboardSession{host_.Frame(), std::move(answer)};
+        keyboard_->waiting = !queued && waitForPlayer_;
+        keyboard_->maxLength = c.Int(7);
     });
     on(kUpdateKeyboard, [this](NativeCall& c) {
         PressTypedKeys();
@@ -300,7 +307,27 @@ int Hud::KeyboardStatus() const {
 }
 
 bool Hud::KeyboardOpen() const {
-    return keyboard_ && host_.Frame() < keyboard_->openFrame + static_cast<std::uint64_t>(keyboard_->answer.afterFrames);
+    return keyboard_ && (keyboard_->waiting || host_.Frame() < keyboard_->openFrame +
+                                                                  static_cast<std::uint64_t>(keyboard_->answer.afterFrames));
+}
+
+const KeyboardRequest* Hud::KeyboardWaitingForPlayer() const {
+    return keyboard_ && keyboard_->waiting && !keyboards_.empty() ? &keyboards_.back() : nullptr;
+}
+
+bool Hud::AnswerKeyboard(std::optional<std::string> text, std::vector<std::uint32_t> keys) {
+    if (KeyboardWaitingForPlayer() == nullptr) return false;
+    CutToLimit(text, keyboard_->maxLength);
+    keyboard_->answer = KeyboardAnswer{std::move(text), 0, std::move(keys)};
+    keyboard_->waiting = false;
+    return true;
+}
+
+std::optional<Notification> Hud::NotificationShowing() const {
+    if (notifications_.empty()) return std::nullopt;
+    const Notification& newest = notifications_.back();
+    if (newest.text.empty() || host_.NowMs() >= newest.ms + kNotificationShownMs) return std::nullopt;
+    return newest;
 }
 
 }  // namespace sim

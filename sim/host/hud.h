@@ -63,8 +63,13 @@ struct PlayedSound {
 struct Notification {
     std::uint64_t frame;
     std::string text;
+    std::uint64_t ms = 0;  // the host's clock when it was shown
     bool operator==(const Notification&) const = default;
 };
+
+// How long the game's objective line shows a notification. The game's own time
+// is not documented; three seconds reads like it, and a newer one replaces it.
+inline constexpr std::uint64_t kNotificationShownMs = 3000;
 
 struct KeyboardRequest {
     std::uint64_t frame;
@@ -111,6 +116,9 @@ public:
     // newest HostOptions::recordsKept at least, oldest first.
     const std::vector<PlayedSound>& Sounds() const { return sounds_; }
     const std::vector<Notification>& Notifications() const { return notifications_; }
+    // The notification a player sees now: the newest, for kNotificationShownMs
+    // of the host's clock after it was shown; none when it has an empty text.
+    std::optional<Notification> NotificationShowing() const;
 
     // The on-screen keyboard. Each answer serves the next keyboard opened:
     // text after the given frames of typing, or (nullopt) cancelled with no text.
@@ -124,6 +132,15 @@ public:
     // Answers queued that no keyboard has taken yet.
     std::size_t KeyboardAnswersWaiting() const { return answers_.size(); }
     bool KeyboardOpen() const;
+    // A player at the keyboard: while on, a keyboard that opens with no answer
+    // queued stays open, typing, until AnswerKeyboard (instead of cancelled at once).
+    void SetKeyboardWaitsForPlayer(bool on) { waitForPlayer_ = on; }
+    // The open keyboard waiting for AnswerKeyboard, if any.
+    const KeyboardRequest* KeyboardWaitingForPlayer() const;
+    // Answers it (nullopt cancels), cut to its limit: it closes in the next
+    // keyboard update, where the keys given go down and up through the
+    // trainer's keyboard handler, as typed. False when no keyboard waits.
+    bool AnswerKeyboard(std::optional<std::string> text, std::vector<std::uint32_t> keys = {});
 
     // Game strings (VAR_STRING results, keyboard results) still held.
     std::size_t GameStringCount() const { return strings_.size(); }
@@ -146,6 +163,8 @@ private:
         std::uint64_t openFrame;
         KeyboardAnswer answer;
         std::size_t keysPressed = 0;
+        bool waiting = false;  // open until the player answers
+        int maxLength = 0;
     };
     struct Press {
         std::uint64_t first, end;  // down in [first, end)
@@ -184,6 +203,7 @@ private:
 
     std::deque<KeyboardAnswer> answers_;
     std::optional<KeyboardSession> keyboard_;
+    bool waitForPlayer_ = false;
     std::vector<KeyboardRequest> keyboards_;
 };
 

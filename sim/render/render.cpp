@@ -444,6 +444,18 @@ Picture RenderFrame(const std::vector<DrawItem>& items, int width, int height) {
     return picture;
 }
 
+std::vector<DrawItem> WithNotification(std::vector<DrawItem> items, const std::optional<Notification>& showing) {
+    if (!showing || showing->text.empty()) return items;
+    items.push_back(DrawnRect{kFeedX, kFeedY, kFeedWidth, kFeedHeight, Rgba{0, 0, 0, 150}});
+    TextStyle style;
+    style.centred = true;
+    style.scaleX = style.scaleY = kFeedTextScale;
+    // The text's top so that its line sits in the middle of the band.
+    const float top = kFeedY - kFeedTextScale * 0.07f * 0.6f;
+    items.push_back(DrawnText{showing->text, showing->text, kFeedX, top, style});
+    return items;
+}
+
 void WritePng(const Picture& picture, const std::filesystem::path& file) {
     const std::string name = file.string();
     if (picture.width <= 0 || picture.height <= 0 ||

@@ -8,6 +8,7 @@
 // cell of about 28 px at 1080 lines, inside the menu's 38 px row).
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "hud.h"
@@ -30,6 +31,15 @@ inline constexpr Rgba kRenderBackground{70, 90, 110, 255};
 // already there. Throws std::runtime_error if a font it needs cannot be loaded,
 // and std::invalid_argument for a size that is not positive.
 Picture RenderFrame(const std::vector<DrawItem>& items, int width = 1920, int height = 1080);
+
+// Where the game's objective line shows a notification: centred low on the
+// screen, white text on a dark translucent band (the band's centre and size).
+inline constexpr float kFeedX = 0.5f, kFeedY = 0.9f, kFeedWidth = 0.5f, kFeedHeight = 0.06f;
+inline constexpr float kFeedTextScale = 0.4f;
+
+// The frame's items with the notification on show drawn over them, as the game
+// draws its own screen over a script's; the items alone when none shows.
+std::vector<DrawItem> WithNotification(std::vector<DrawItem> items, const std::optional<Notification>& showing);
 
 // Writes the picture as an 8-bit RGBA PNG. Throws std::runtime_error naming the
 // file if it cannot be written.

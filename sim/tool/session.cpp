@@ -95,7 +95,7 @@ void Session::Tap(std::uint32_t key) {
 
 void Session::Picture(const std::filesystem::path& file) {
 #ifdef DUSTVEIL_PICTURES
-    sim::WritePng(sim::RenderFrame(hud_.Drawn()), file);
+    sim::WritePng(sim::RenderFrame(sim::WithNotification(hud_.Drawn(), hud_.NotificationShowing())), file);
 #else
     (void)file;
     throw sim::SimError("this build takes no pictures");

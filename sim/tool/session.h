@@ -35,7 +35,7 @@ public:
     void Run(const Step& step);
     void Frames(std::uint64_t n);
     void Tap(std::uint32_t key);
-    // A picture of the last frame.
+    // A picture of the last frame, with the notification a player sees then.
     void Picture(const std::filesystem::path& file);
 
     // Called after every frame the session runs, before its calls are traced

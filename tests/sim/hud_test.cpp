@@ -275,9 +275,46 @@ TEST_F(HudTest, NotificationShowsTheCachedTextUnchanged) {
     NativeInvoke<void>(kNotifyShow);
     NativeInvoke<void>(kNotifyShow);  // nothing set since: the cached text was used up
 
-    const std::vector<sim::Notification> expected{{9, kWrapped}, {12, "~COLOR_GREEN~Saved"}, {12, ""}};
+    const std::uint64_t ms = host.NowMs();
+    const std::vector<sim::Notification> expected{{9, kWrapped, ms}, {12, "~COLOR_GREEN~Saved", ms}, {12, "", ms}};
     EXPECT_EQ(hud.Notifications(), expected);
     EXPECT_TRUE(hud.Drawn().empty()) << "notifications are not drawn texts";
+}
+
+// The notification on show: the newest, for three seconds of the host's clock.
+TEST_F(HudTest, TheNewestNotificationShowsForItsTimeOnTheClock) {
+    const auto show = [&](const char* text) {
+        NativeInvoke<void>(kNotifySetText, Literal(text));
+        NativeInvoke<void>(kNotifyShow);
+    };
+    EXPECT_FALSE(hud.NotificationShowing()) << "none yet";
+    show("first");
+    show("second");
+    const struct {
+        std::uint64_t after;  // milliseconds since they were shown
+        const char* showing;  // null: none
+    } cases[] = {
+        {0, "second"},
+        {sim::kNotificationShownMs - 1, "second"},
+        {1, nullptr},  // three seconds in all
+        {10'000, nullptr},
+    };
+    for (const auto& c : cases) {
+        host.AdvanceClock(c.after);
+        const auto showing = hud.NotificationShowing();
+        SCOPED_TRACE(std::to_string(c.after) + " ms more");
+        if (c.showing == nullptr) {
+            EXPECT_FALSE(showing);
+        } else {
+            ASSERT_TRUE(showing);
+            EXPECT_EQ(showing->text, c.showing) << "a newer notification replaces the older";
+        }
+    }
+    show("third");
+    ASSERT_TRUE(hud.NotificationShowing());
+    EXPECT_EQ(hud.NotificationShowing()->text, "third") << "a new one shows for its own time";
+    NativeInvoke<void>(kNotifyShow);
+    EXPECT_FALSE(hud.NotificationShowing()) << "one with no text shows nothing, and ends the one before";
 }
 
 TEST_F(HudTest, FrontendSoundsAreRecordedWithTheirFrame) {
@@ -483,6 +520,64 @@ TEST_F(HudTest, TypedKeysArriveWhileItIsOpenTheLastAsItCloses) {
     EXPECT_EQ(TypedKeys, (std::vector<TypedKey>{{5, 0x61, 0}, {5, 0x61, 1}, {5, 0x60, 0}, {5, 0x60, 1},
                                                 {7, 0x0D, 0}, {7, 0x0D, 1}}));
     EXPECT_STREQ(NativeInvoke<const char*>(kKeyboardResult), "10");
+    host.OnKeyboardUnregister(RecordTypedKey);
+}
+
+// A player at the keyboard: it stays open, typing, until answered, and closes
+// with the answer (cut to its limit) and its keys in the next update.
+TEST_F(HudTest, AKeyboardWaitsForThePlayersAnswer) {
+    TypedKeys.clear();
+    TypingHost = &host;
+    host.OnKeyboardRegister(RecordTypedKey);
+    EXPECT_FALSE(hud.AnswerKeyboard("early")) << "no keyboard to answer";
+    hud.SetKeyboardWaitsForPlayer(true);
+    const struct {
+        const char* name;
+        std::optional<std::string> answer;
+        int status;
+        const char* result;
+    } cases[] = {
+        {"answered", "smoke", 1, "smoke"},
+        {"cut to the limit", "a much longer answer", 1, "a much lon"},
+        {"cancelled", std::nullopt, 2, nullptr},
+    };
+    std::uint64_t frame = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypedKeys.clear();
+        At(frame);
+        NativeInvoke<void>(kOpenKeyboard, 1, "Title", "", "start", "", "", "", 10);
+        for (int wait = 0; wait < 50; ++wait) {
+            At(++frame);
+            ASSERT_EQ(NativeInvoke<int>(kUpdateKeyboard), 0) << "still typing";
+        }
+        ASSERT_NE(hud.KeyboardWaitingForPlayer(), nullptr);
+        EXPECT_EQ(hud.KeyboardWaitingForPlayer()->initialText, "start");
+        EXPECT_TRUE(hud.AnswerKeyboard(c.answer, {0x41, 0x0D}));
+        EXPECT_EQ(hud.KeyboardWaitingForPlayer(), nullptr);
+        EXPECT_TRUE(TypedKeys.empty()) << "the keys go as the trainer next asks";
+        At(++frame);
+        EXPECT_EQ(NativeInvoke<int>(kUpdateKeyboard), c.status);
+        const char* result = NativeInvoke<const char*>(kKeyboardResult);
+        if (c.result != nullptr) {
+            ASSERT_NE(result, nullptr);
+            EXPECT_STREQ(result, c.result);
+        } else {
+            EXPECT_EQ(result, nullptr);
+        }
+        EXPECT_EQ(TypedKeys, (std::vector<TypedKey>{{frame, 0x41, 0}, {frame, 0x41, 1}, {frame, 0x0D, 0},
+                                                    {frame, 0x0D, 1}}));
+        ++frame;
+    }
+    hud.QueueKeyboardAnswer("queued", 0);
+    At(++frame);
+    NativeInvoke<void>(kOpenKeyboard, 1, "Title", "", "", "", "", "", 10);
+    EXPECT_EQ(hud.KeyboardWaitingForPlayer(), nullptr) << "a queued answer serves it";
+    EXPECT_EQ(NativeInvoke<int>(kUpdateKeyboard), 1);
+    hud.SetKeyboardWaitsForPlayer(false);
+    At(++frame);
+    NativeInvoke<void>(kOpenKeyboard, 1, "Title", "", "", "", "", "", 10);
+    EXPECT_EQ(NativeInvoke<int>(kUpdateKeyboard), 2) << "nobody at the keyboard: cancelled at once";
     host.OnKeyboardUnregister(RecordTypedKey);
 }
 

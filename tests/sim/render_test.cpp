@@ -377,6 +377,34 @@ TEST(RenderText, TitleEffectIsBoldWithADarkShadow) {
     EXPECT_GT(CentroidWhere(titlePicture, Bright).count, CentroidWhere(plainPicture, Bright).count * 6 / 5);
 }
 
+// The notification on show lies on the feed's band, low and centred, over
+// what the frame drew; with none (or an empty one) the frame is as drawn.
+TEST(RenderNotification, DrawsTheTextOnTheFeedBandOverTheFrame) {
+    const std::vector<DrawItem> frame{DrawnRect{0.5f, 0.9f, 1.0f, 0.2f, kBackground}, Text("Menu", 0.1f, 0.1f)};
+    const Box band{static_cast<int>((sim::kFeedX - sim::kFeedWidth / 2) * kW),
+                   static_cast<int>((sim::kFeedY - sim::kFeedHeight / 2) * kH),
+                   static_cast<int>((sim::kFeedX + sim::kFeedWidth / 2) * kW) + 1,
+                   static_cast<int>((sim::kFeedY + sim::kFeedHeight / 2) * kH) + 1};
+    for (const auto& none : {std::optional<sim::Notification>{}, std::optional<sim::Notification>{{3, "", 0}}})
+        EXPECT_EQ(sim::WithNotification(frame, none), frame);
+
+    const Picture plain = RenderFrame(frame);
+    const Picture p = RenderFrame(sim::WithNotification(frame, sim::Notification{3, "~t8~~italic~Saved!", 0}));
+    int outside = 0;
+    double letterX = 0;
+    int letters = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (p.At(x, y) == plain.At(x, y)) continue;
+            if (x < band.left || x >= band.right || y < band.top || y >= band.bottom) ++outside;
+            if (Bright(p.At(x, y))) letterX += x + 0.5, ++letters;
+        }
+    EXPECT_EQ(outside, 0) << "only the band changes";
+    ASSERT_GT(letters, 50) << "the text's letters are drawn white";
+    EXPECT_NEAR(letterX / letters, sim::kFeedX * kW, 0.05 * kW) << "centred";
+    EXPECT_FALSE(Bright(p.At(band.left + 2, band.top + 2))) << "the band is dark";
+}
+
 TEST(RenderSprite, ArrowPointsWhereItIsRotated) {
     struct Case {
         float rotation;

@@ -10,7 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include <png.h>
+
 #include "host/key_names.h"
+#include "render.h"
 #include "temp_folder.h"
 
 namespace {
@@ -296,6 +299,113 @@ TEST(SimCommand, InteractiveModeOpensMovesSelectsAndQuits) {
     EXPECT_EQ(r.output.find("last natives"), std::string::npos) << "natives only with --natives";
     EXPECT_NE(RunSim("--settings game --interactive --natives", "oq").output.find("-- last natives --"),
               std::string::npos);
+}
+
+// What the last screen of an interactive run shows: from its last key map line on.
+std::string LastScreen(const std::string& output) {
+    const auto at = output.rfind("keys:");
+    return at == std::string::npos ? output : output.substr(at);
+}
+
+// Each character of a pipe is a key (escape sequences too), a line answers a
+// keyboard's prompt, and each key is a whole press of its own.
+TEST(SimCommand, InteractiveModePlaysLikeTheGame) {
+    const std::string waits(17, 'w');  // Menu Up with the menu closed: 17 presses of time, no act
+    const struct {
+        const char* name;
+        std::string input;
+        std::vector<std::string> shows;     // in the last screen
+        std::vector<std::string> hidden;    // not in the last screen
+    } cases[] = {
+        {"the search key asks on a prompt line and filters the page", "o\n\n*smoke\nq",
+         {"Dustveil: Scenarios : smoke", "(keyboard answered \"smoke\")", "PROP_HUMAN_SEAT_CHAIR_SMOK"},
+         {"GENERIC_SIT_GROUND_SCENARIO"}},
+        {"slash is the search key too; Escape cancels the prompt", "o\n\n/smoke\x1bq",
+         {"Dustveil: Scenarios\n", "(keyboard cancelled)", "GENERIC_SIT_GROUND_SCENARIO"},
+         {"smoke"}},
+        {"F12 with no waypoint", "\x1b[24~q", {"(menu closed)", "notification: Waypoint Not Found!"}, {}},
+        {"the notification still shows within three seconds", "\x1b[24~" + waits + "q",
+         {"notification: Waypoint Not Found!"}, {}},
+        {"and is gone after them", "\x1b[24~" + waits + "www" + "q", {"(menu closed)"}, {"notification"}},
+        {"F11 turns the world changes on", "\x1b[23~q", {"notification: World Changes Enabled!"}, {}},
+        {"Escape then two keys: both act", "o\x1bssq", {"> Horse Options"}, {}},
+        {"an arrow then a key: both act", "o\x1b[Bsq", {"> Horse Options"}, {}},
+        {"a select key sent with the menu closed does nothing when it opens", "5oq",
+         {"Dustveil: By Quennick", "> Animation Options", "1 of 10"}, {}},
+        {"nor does a down key", "2oq", {"> Animation Options", "1 of 10"}, {}},
+        {"keys follow each other quickly and each is a press", "ossssq", {"> Teleport options"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const Result r = RunSim("--settings game --interactive", c.input);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const std::string last = LastScreen(r.output);
+        for (const auto& text : c.shows) EXPECT_NE(last.find(text), std::string::npos) << text << "\n" << r.output;
+        for (const auto& text : c.hidden) EXPECT_EQ(last.find(text), std::string::npos) << text << "\n" << last;
+    }
+}
+
+TEST(SimCommand, InteractiveModeNamesWhatItsKeyboardAsks) {
+    TempFolder folder;
+    const Result r = RunSim("--settings game --interactive", "o\n\n*");
+    EXPECT_NE(r.output.find("keyboard for a search of \"Scenarios\" (up to 40 characters), Enter answers, Escape "
+                            "cancels: \n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("keys: w,\u2191=NUM8 s,\u2193=NUM2"), std::string::npos) << "the key map: " << r.output;
+}
+
+// The terminal's keys stand for the keys [Hotkeys] sets, as the map line says.
+TEST(SimCommand, InteractiveModeKeysFollowTheHotkeys) {
+    TempFolder folder;
+    std::filesystem::create_directory("game");
+    std::ofstream("game/Dustveil.ini") << "[Hotkeys]\nMenu Up=UP\nOpen/Close Trainer=F5\nTeleport To Waypoint=0\n";
+    const Result r = RunSim("--settings game --interactive", "owtq");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string last = LastScreen(r.output);
+    EXPECT_NE(last.find("w,\u2191=UP"), std::string::npos) << last;
+    EXPECT_NE(last.find("o,F3=F5"), std::string::npos) << last;
+    EXPECT_NE(last.find("t,F12=none"), std::string::npos) << last;
+    EXPECT_NE(last.find("> Menu Settings"), std::string::npos) << "up from the first row to the last: " << last;
+    EXPECT_NE(last.find("(no key is set for \"Teleport To Waypoint\" in [Hotkeys])"), std::string::npos) << last;
+}
+
+// A picture shows the notification on show as the game's feed does, and
+// not once its time is over.
+TEST(SimCommand, PicturesShowTheNotificationForItsTime) {
+    TempFolder folder;
+    const std::string save = "press F3; wait 1; press NUM8; press NUM5; wait 2; press NUM8; press NUM5";
+    const Result r = RunSim("--run '" + save + "; shot saved.png; wait 625; shot later.png'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto read = [](const char* file) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        sim::Picture p;
+        EXPECT_NE(png_image_begin_read_from_file(&image, file), 0) << file;
+        image.format = PNG_FORMAT_RGBA;
+        p.width = static_cast<int>(image.width);
+        p.height = static_cast<int>(image.height);
+        p.rgba.resize(PNG_IMAGE_SIZE(image));
+        EXPECT_NE(png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr), 0) << file;
+        return p;
+    };
+    const sim::Picture saved = read("saved.png"), later = read("later.png");
+    // The band alone, as the renderer draws it for the notification.
+    const sim::Picture expected =
+        sim::RenderFrame(sim::WithNotification({}, sim::Notification{0, "~italic~~t8~Menu Settings Saved!", 0}));
+    const sim::Picture none = sim::RenderFrame({});
+    const int left = static_cast<int>((sim::kFeedX - sim::kFeedWidth / 2) * 1920) - 2;
+    const int top = static_cast<int>((sim::kFeedY - sim::kFeedHeight / 2) * 1080) - 2;
+    int savedDiffers = 0, laterDiffers = 0;
+    for (int y = top; y < top + static_cast<int>(sim::kFeedHeight * 1080) + 4; ++y)
+        for (int x = left; x < left + static_cast<int>(sim::kFeedWidth * 1920) + 4; ++x) {
+            savedDiffers += saved.At(x, y) != expected.At(x, y);
+            laterDiffers += later.At(x, y) != none.At(x, y);
+        }
+    EXPECT_EQ(savedDiffers, 0) << "\"Menu Settings Saved!\" on the feed's band";
+    EXPECT_EQ(laterDiffers, 0) << "ten seconds later: gone";
+    EXPECT_NE(expected.rgba, none.rgba);
 }
 
 TEST(SimCommand, StrictLeavesTheTraceAsItIs) {
