@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "trainer_session.h"
+#include "world.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ TEST_F(Menu, BackReturnsToTheRowThatOpenedThePage) {
 // The place the menu keeps while it is closed: Scenarios, three pages down
 // (main page, "Animation Options", "Play Scenarios"), filtered, on row 7.
 struct MenuPlace : TrainerTest {
+    // The game's world, so that a chosen ped stands as a preview.
+    sim::World world{host};
     void ToFilteredScenarios() {
         OpenMenu();
         Tap(vk::Num5);

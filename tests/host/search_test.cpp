@@ -46,7 +46,7 @@ struct Search : TrainerTest {
 
 // Leaving a filter, by Back or by an empty text, keeps the cursor on the
 // entry it was on, wherever the whole list puts it.
-TEST_F(Search, LeavingAFilterKeepsTheCursorOnItsEntry) {
+TEST(SearchLeft, KeepsTheCursorOnItsEntry) {
     const struct {
         const char* what;
         int mainRow;        // the main page's row, then the rows that open the page
@@ -56,15 +56,18 @@ TEST_F(Search, LeavingAFilterKeepsTheCursorOnItsEntry) {
         bool back;          // Back, or else an empty search
         const char* entry;  // the row then, filtered
         const char* after;  // and once the filter is left
-        const char* category;  // the category row shown after, "" on a page without one
+        const char* above;     // the row above it then, nullptr when not checked
+        const char* category;  // the category row's value after, "" on a page without one
     } cases[] = {
-        {"scenarios, back", 0, 0, "SMOKE", 2, true, nullptr, nullptr, ""},
-        {"scenarios, empty text", 0, 0, "SMOKE", 9, false, nullptr, nullptr, ""},
-        {"a ped in another category, back", 5, 0, "dutch", 1, true, "Dutch (Van De Linde)", "Dutch",
+        {"scenarios, back", 0, 0, "SMOKE", 2, true, nullptr, nullptr, nullptr, ""},
+        {"scenarios, empty text", 0, 0, "SMOKE", 9, false, nullptr, nullptr, nullptr, ""},
+        {"a ped in another category, back", 5, 0, "dutch", 1, true, "Dutch (Van De Linde)", "Dutch", nullptr,
          "[ Van De Linde ]"},
+        // The second of the two, not the first: the first is the row above it.
         {"the second of a repeated label, empty text", 5, 0, "dutch", 3, false, "Dutch Males (RCSP)",
-         "Dutch Males", "[ RCSP ]"},
-        {"the category row itself", 5, 0, "dutch", -1, true, "Ped Catagory", "Ped Catagory", "[ Animals ]"},
+         "Dutch Males", "Dutch Males", "[ RCSP ]"},
+        {"the category row itself", 5, 0, "dutch", -1, true, "Ped Catagory", "Ped Catagory", nullptr,
+         "[ Animals ]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,14 +97,15 @@ TEST_F(Search, LeavingAFilterKeepsTheCursorOnItsEntry) {
         }
         s.host.RunFrames(1);
         EXPECT_EQ(s.CurrentRow(), c.after != nullptr ? c.after : filteredRow);
-        if (c.category[0] != '\0') {
-            EXPECT_TRUE(s.hud.FindText(c.category).has_value()) << c.category;
-        }
         EXPECT_EQ(s.SubtitleShown().find(" : "), std::string::npos) << "the filter is gone";
-        if (std::string(c.what).find("repeated") != std::string::npos) {
-            // The second of the two, not the first: the first is the row above it.
+        if (c.above != nullptr) {
             s.Tap(vk::Num8);
-            EXPECT_EQ(s.CurrentRow(), "Dutch Males");
+            EXPECT_EQ(s.CurrentRow(), c.above);
+        }
+        if (c.category[0] != '\0') {
+            // Up to the category row, which a long category scrolls out of the window.
+            for (int i = 0; i < 200 && s.CurrentRow() != "Ped Catagory"; ++i) s.Tap(vk::Num8);
+            EXPECT_TRUE(s.hud.FindText(c.category).has_value()) << c.category;
         }
     }
 }
@@ -147,6 +151,8 @@ TEST(WholeCatalogueSearch, MatchesOfEveryCategoryEachSpawnTheirOwnModel) {
 }
 
 struct WholeCatalogue : Search {
+    // The game's world, so that a chosen ped stands as a preview.
+    sim::World world{host};
     // "Select ped", on "Animals", searched.
     void SearchSelectPed(const std::string& text) {
         Start();
