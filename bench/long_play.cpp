@@ -262,6 +262,7 @@ void WalkPage(SubmenuId page, bool odd) {
 void Hotkeys() {
     CurrentSubmenu = Closed;
     Frame();
+    // The open key reopens the page just walked, where it was left; the next closes it.
     Tap(DefaultHotkey(settings::OpenCloseTrainer));
     Tap(DefaultHotkey(settings::OpenCloseTrainer));
     Waypoint = true;

@@ -38,6 +38,10 @@ std::uint32_t NavKeys[NavInputCount] = {
 };
 std::int32_t HeldDirection = 0;
 std::uint64_t RepeatAt = 0;
+SubmenuId LeftSubmenu = Closed;
+std::uint32_t LeftOption = 1;
+bool AlwaysOpenOnMainPage = false;
+bool ReopenedOnPage = false;
 
 namespace {
 constexpr int kControlGroup = 2;
@@ -59,6 +63,14 @@ constexpr Hash kSuppressedControls[] = {
     0x24978A28, 0xE7EB9185, 0x4CC0E2FE, 0x5966D52A, 0xF3830D8E, 0x734C6E39, 0xE2B557A3, 0x0F39B3D4, 0xCF0B11DE,
     0xCC510E59, 0x80F28E95, 0xCF8A4ECA, 0x8FFC75D6, 0x580C4473, 0xB2F377E8, 0x60C81CDE, 0xC904196D, 0x1A3EABBB,
 };
+
+// Noted at the end of every open frame and on closing, so a feature that
+// closes the menu on its own (a no-clip flight) leaves the place it had.
+void NoteMenuPlace() {
+    if (CurrentSubmenu == Closed) return;
+    LeftSubmenu = CurrentSubmenu;
+    LeftOption = CurrentOption;
+}
 
 bool DirectionHeld(NavInput input) {
     return IsDisabledControlPressed(kControlGroup, kNavControl[input]) || HotkeyHeld(NavKeys[input]);
@@ -134,17 +146,33 @@ void GoBack() {
 
 void CloseMenu() {
     PlayMenuSound("MENU_CLOSE");
+    NoteMenuPlace();
     CurrentSubmenu = Closed;
 }
 
 void TryOpenMenu() {
     if (!OpenKeyPressed()) return;
     PlayMenuSound("MENU_ENTER");
-    CurrentSubmenu = MainMenu;
-    MenuLevel = 0;
-    CurrentOption = 1;
+    if (AlwaysOpenOnMainPage || LeftSubmenu == Closed || MenuLevel >= kStackSize) {
+        CurrentSubmenu = MainMenu;
+        MenuLevel = 0;
+        CurrentOption = 1;
+    } else {
+        // The stack below the page is as the menu left it, so Back leads up the same way.
+        CurrentSubmenu = LeftSubmenu;
+        CurrentOption = LeftOption;
+        ReopenedOnPage = true;
+    }
     PageChanges += 1;
     FenceMenuKeys();
+}
+
+bool PageOnPath(SubmenuId id) {
+    if (id == Closed) return false;
+    if (id == (CurrentSubmenu != Closed ? CurrentSubmenu : LeftSubmenu)) return true;
+    for (std::uint32_t level = 1; level <= MenuLevel && level < kStackSize; ++level)
+        if (SubmenuStack[level] == id) return true;
+    return false;
 }
 
 void FenceMenuKeys() {
@@ -232,7 +260,7 @@ void MenuNavigation() {
     if (NavJustPressed(NavBack)) {
         // A filtered page is first shown whole again.
         if (FilterActive()) {
-            ClearFilter();
+            LeaveFilter();
             PlayMenuSound("BACK");
         } else if (CurrentSubmenu == MainMenu) {
             CloseMenu();
@@ -260,8 +288,10 @@ void MenuTick() {
         PendingSubmenu = Closed;
     }
     MenuNavigation();
-    // A filter belongs to its page: leaving it (or closing the menu) drops it.
-    if (FilterPage != Closed && FilterPage != CurrentSubmenu) ClearFilter();
+    // A filter belongs to its page: it waits while a page chosen from it is
+    // open (or the menu is closed on it), and goes once Back has left it.
+    if (FilterPage != Closed && !PageOnPath(FilterPage)) ClearFilter();
+    NoteMenuPlace();
     // A keyboard, a model load or a dark-screen move in the page or the search
     // ended the frame the menu was drawn in: this one gets it whole again.
     if (MenuFrameWaited()) RedrawMenu();

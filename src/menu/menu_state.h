@@ -73,6 +73,16 @@ extern std::uint32_t OpenKey;  // 0 is no key
 extern std::uint32_t NavKeys[NavInputCount];
 extern std::int32_t HeldDirection;
 extern std::uint64_t RepeatAt;
+// Where the menu was when it last closed (Closed before it first opened): it
+// opens there again, with the page stack as it was, unless
+// "Menu : Always Open On Main Page" sends it home. The library keeps these
+// only while it is loaded.
+extern SubmenuId LeftSubmenu;
+extern std::uint32_t LeftOption;
+extern bool AlwaysOpenOnMainPage;
+// Set when the menu reopens on a page: its first count moves the cursor onto
+// its nearest row when the page has fewer rows than it had.
+extern bool ReopenedOnPage;
 
 // Input
 bool NavJustPressed(NavInput input);
@@ -88,6 +98,9 @@ void ChangeSubmenu(SubmenuId id);
 void GoBack();
 void CloseMenu();
 void TryOpenMenu();
+// Whether a page is open, was open when the menu closed, or waits in the page
+// stack for Back: its filter stays until it is none of these.
+bool PageOnPath(SubmenuId id);
 // Called wherever the menu opens (or comes back after a flight held it
 // closed): a menu key pressed or released while it was closed acts only from
 // its next press.

@@ -32,8 +32,15 @@ std::uint32_t Headings[kHeadingSlots] = {};
 std::size_t HeadingCount = 0;
 PageKey HeadingsPage;
 
+// What a pass looks for: a label, an entry or a row's mark (by its number).
 const char* SoughtLabel = nullptr;
+const void* SoughtEntryOf = nullptr;
+std::uint32_t SoughtMarkRow = 0;
 std::uint32_t FoundRow = 0;
+RowMark FoundMark;
+// The entry noted for the row about to count itself, and that row's number.
+const void* NextRowEntry = nullptr;
+std::uint32_t NextRowEntryAt = 0;
 
 // The live run is drawing into the frame marked here; a wait since ends it.
 bool PageRunning = false;
@@ -45,7 +52,13 @@ void BeginRun() {
     RowCounter = 0;
 }
 
-std::uint32_t RunPass(Pass mode, const char* sought) {
+struct Sought {
+    const char* label = nullptr;
+    const void* entry = nullptr;
+    std::uint32_t markRow = 0;
+};
+
+std::uint32_t RunPass(Pass mode, const Sought& sought) {
     // A pass changes nothing a live run relies on.
     const std::uint32_t counter = RowCounter;
     const float rowY = RowY;
@@ -53,14 +66,19 @@ std::uint32_t RunPass(Pass mode, const char* sought) {
     const bool running = PageRunning;
     Mode = mode;
     PageRunning = mode == Pass::Redraw;
-    SoughtLabel = sought;
+    SoughtLabel = sought.label;
+    SoughtEntryOf = sought.entry;
+    SoughtMarkRow = sought.markRow;
     FoundRow = 0;
+    FoundMark = {};
     BeginRun();
     RunCurrentPage();
     const std::uint32_t rows = RowCounter;
     Mode = Pass::Live;
     PageRunning = running;
     SoughtLabel = nullptr;
+    SoughtEntryOf = nullptr;
+    SoughtMarkRow = 0;
     RowCounter = counter;
     RowY = rowY;
     OptionPressed = pressed;
@@ -73,16 +91,37 @@ bool InPagePass() { return Mode != Pass::Live; }
 
 bool CountingPass() { return Mode == Pass::Count; }
 
-bool PassSeeksLabel() { return SoughtLabel != nullptr; }
+bool PassSeeksRow() { return SoughtLabel != nullptr || SoughtEntryOf != nullptr || SoughtMarkRow != 0; }
 
 bool MenuDrawOpen() { return Mode != Pass::Count && !(PageRunning && FrameWaits() != DrawnAtWaits); }
 
-std::uint32_t CountPageRows() { return RunPass(Pass::Count, nullptr); }
+std::uint32_t CountPageRows() { return RunPass(Pass::Count, {}); }
 
 std::uint32_t FindPageRow(const char* label) {
     if (label == nullptr) return 0;
-    RunPass(Pass::Count, label);
+    RunPass(Pass::Count, {label, nullptr, 0});
     return FoundRow;
+}
+
+RowMark MarkOfRow(std::uint32_t row) {
+    if (row == 0) return {};
+    RunPass(Pass::Count, {nullptr, nullptr, row});
+    return FoundMark;
+}
+
+std::uint32_t FindMarkedRow(const RowMark& mark) {
+    if (mark.entry != nullptr) {
+        RunPass(Pass::Count, {nullptr, mark.entry, 0});
+        if (FoundRow != 0) return FoundRow;
+    }
+    return mark.label[0] != '\0' ? FindPageRow(mark.label) : 0;
+}
+
+const void* SoughtEntry() { return SoughtEntryOf; }
+
+void NoteRowEntry(const void* entry) {
+    NextRowEntry = entry;
+    NextRowEntryAt = RowCounter + 1;
 }
 
 bool IsHeadingRow(std::uint32_t row) {
@@ -101,6 +140,13 @@ void NoteRow(const char* label, bool heading) {
     if (heading && HeadingCount < kHeadingSlots) Headings[HeadingCount++] = RowCounter;
     if (SoughtLabel != nullptr && FoundRow == 0 && label != nullptr && std::strcmp(label, SoughtLabel) == 0)
         FoundRow = RowCounter;
+    if (SoughtEntryOf == nullptr && SoughtMarkRow == 0) return;
+    const void* entry = NextRowEntryAt == RowCounter ? NextRowEntry : nullptr;
+    if (SoughtEntryOf != nullptr && FoundRow == 0 && entry == SoughtEntryOf) FoundRow = RowCounter;
+    if (SoughtMarkRow == RowCounter) {
+        FoundMark.entry = entry;
+        CopyText(FoundMark.label, sizeof FoundMark.label, label != nullptr ? label : "");
+    }
 }
 
 void CarryPastHeadings() {
@@ -115,6 +161,13 @@ void PrepareMenuFrame() {
         CountedPage = OpenPage();
         // A new filter's cursor lands on its first match before the page is shown.
         LandOnFirstMatch();
+        // A page reopened with fewer rows than it had: its last row is the
+        // nearest, or the one above it when that is a heading.
+        if (ReopenedOnPage && CurrentOption > OptionCount) {
+            CurrentOption = OptionCount > 0 ? OptionCount : 1;
+            LastMove = 1;
+        }
+        ReopenedOnPage = false;
     }
     CarryPastHeadings();
 }
@@ -139,5 +192,5 @@ bool MenuFrameWaited() { return CurrentSubmenu != Closed && FrameWaits() != Draw
 void RedrawMenu() {
     PrepareMenuFrame();
     DrawOpenMenu();
-    RunPass(Pass::Redraw, nullptr);
+    RunPass(Pass::Redraw, {});
 }

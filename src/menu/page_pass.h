@@ -6,6 +6,7 @@
 // drawn with its own row count and the cursor is carried past headings before
 // a frame is drawn. Pages leave their own natives and one-shot state alone
 // while a pass runs.
+#include <cstddef>
 #include <cstdint>
 
 #include "menu/menu_state.h"
@@ -19,13 +20,30 @@ bool CountingPass();
 // waited (the frame it was drawing in is gone; the menu draws the next whole).
 bool MenuDrawOpen();
 
-// The counting pass is looking for a label: long runs of rows are made whole.
-bool PassSeeksLabel();
+// The counting pass is looking for a row (by label, entry or number): long
+// runs of rows are made whole.
+bool PassSeeksRow();
 
 // The rows of the open page.
 std::uint32_t CountPageRows();
 // The number of the first row of the open page with this label; 0 for none.
 std::uint32_t FindPageRow(const char* label);
+
+// What a row is, to find it again once the page's rows have moved (a filter
+// set or left): the catalogue entry it shows, when it shows one, and its label.
+inline constexpr std::size_t kMarkLabelSize = 256;
+struct RowMark {
+    const void* entry = nullptr;
+    char label[kMarkLabelSize] = {};
+};
+RowMark MarkOfRow(std::uint32_t row);
+// The row of the open page showing the mark's entry, or else the first with
+// its label; 0 for none. While it looks, SoughtEntry() names the entry, so a
+// category page can choose the category that holds it.
+std::uint32_t FindMarkedRow(const RowMark& mark);
+const void* SoughtEntry();
+// Called by a catalogue row just before it counts itself: the entry it shows.
+void NoteRowEntry(const void* entry);
 // Whether a row of the page last run or passed is a heading.
 bool IsHeadingRow(std::uint32_t row);
 

@@ -38,7 +38,10 @@ inline constexpr PageEntry MenuPages[] = {
     {MenuColours, "Menu Colours", MenuColoursPage},
     {ColourOptions, "Colour Options", ColourOptionsPage},
 };
-inline constexpr const Binding* MenuLoaded[] = {&MenuPositionXBinding, &MenuPositionYBinding};
+// "Menu : Always Open On Main Page": set by hand in the file, read at load.
+inline constexpr Binding AlwaysOpenOnMainPageBinding{settings::MenuAlwaysOpenOnMainPage, AlwaysOpenOnMainPage};
+inline constexpr const Binding* MenuLoaded[] = {&MenuPositionXBinding, &MenuPositionYBinding,
+                                                &AlwaysOpenOnMainPageBinding};
 inline constexpr const Binding* MenuPolled[] = {&OpenKeyBinding,     &MenuUpBinding,     &MenuDownBinding, &MenuLeftBinding,
                                                 &MenuRightBinding, &MenuSelectBinding, &MenuBackBinding,
                                                 &MenuSearchBinding};

@@ -127,8 +127,8 @@ std::int32_t StepDown(std::int32_t value, std::int32_t min, std::int32_t max, st
 bool RowVisible() { return MenuDrawOpen() && SlotOf(RowCounter) != 0; }
 
 RowSpan VisibleSpan(std::size_t count) {
-    // A pass that counts makes none of the rows, unless it looks for a label.
-    if (CountingPass()) return {0, PassSeeksLabel() ? count : 0};
+    // A pass that counts makes none of the rows, unless it looks for one.
+    if (CountingPass()) return {0, PassSeeksRow() ? count : 0};
     // Row numbers as the next rows will count themselves, in 64 bits so that no count wraps.
     const std::uint64_t firstOfRun = std::uint64_t{RowCounter} + 1;
     const std::uint64_t first = FirstVisibleRow();

@@ -1,7 +1,10 @@
 #include "menu/search.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "menu/page_pass.h"
+#include "menu/rows.h"
 #include "menu/text.h"
 
 char MenuFilter[kFilterLength + 1] = {};
@@ -60,9 +63,25 @@ void ClearFilter() {
     ChangeFilter(Closed, "");
 }
 
+void LeaveFilter() {
+    if (!FilterActive()) return;
+    // Its mark is read while the filter still shows the row, and looked for once it is gone.
+    const RowMark mark = MarkOfRow(CurrentOption);
+    ChangeFilter(Closed, "");
+    const std::uint32_t row = FindMarkedRow(mark);
+    if (row != 0) {
+        CurrentOption = row;
+        return;
+    }
+    // A row the whole page lacks ("No match"): the nearest row there is.
+    const std::uint32_t rows = CountPageRows();
+    if (CurrentOption > rows) CurrentOption = rows > 0 ? rows : 1;
+}
+
 void StartSearch() {
     const char* typed = KeyboardEntry("", MenuFilter, static_cast<int>(kFilterLength));
     if (typed == nullptr) return;  // cancelled: the page stays as it was
+    if (typed[0] == '\0') return LeaveFilter();
     ChangeFilter(CurrentSubmenu, typed);
     LandPending = MenuFilter[0] != '\0';
     FirstMatchRow = 0;
@@ -86,8 +105,19 @@ bool FilterShows(const char* label, const char* gameName) {
     return HoldsText(label, MenuFilter) || HoldsText(gameName, MenuFilter);
 }
 
-void NoteCatalogueRow() {
+void NoteCatalogueRow(const void* entry) {
     if (LandPending && FirstMatchRow == 0) FirstMatchRow = RowCounter + 1;
+    NoteRowEntry(entry);
+}
+
+void NoMatchRow(bool anyShown) {
+    if (anyShown || !FilterActive()) return;
+    // The filter is at most kFilterLength letters: the row is formed whole on the stack.
+    char label[kFilterLength + 20];
+    std::snprintf(label, sizeof label, "No match for '%s'", MenuFilter);
+    // The cursor lands here, so the message is the row it is on.
+    NoteCatalogueRow(nullptr);
+    ChosenOption(label);
 }
 
 void LandOnFirstMatch() {

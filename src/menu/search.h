@@ -22,9 +22,13 @@ bool SearchablePage(SubmenuId id);
 // Whether the current page is filtered now.
 bool FilterActive();
 // Asks for a text on the keyboard and filters the current page by it; an empty
-// text clears the filter, a cancelled keyboard changes nothing.
+// text leaves the filter, a cancelled keyboard changes nothing.
 void StartSearch();
+// Drops the filter, wherever the cursor is.
 void ClearFilter();
+// Drops the filter of the open page with the cursor kept on the row it was on
+// (the same entry, on a category page in the category that holds it).
+void LeaveFilter();
 // Whether a catalogue row is shown: always without a filter. A row's answer is
 // worked out once per filter and remembered by its label's address, which the
 // catalogues keep for the whole run.
@@ -60,5 +64,9 @@ private:
     std::uint32_t generation_ = 0;
     bool built_ = false;
 };
-// Marks the first catalogue row of the frame, for LandOnFirstMatch.
-void NoteCatalogueRow();
+// Called before each catalogue row with the entry it shows (its address in
+// its table): marks the first of the frame, for LandOnFirstMatch, and lets the
+// cursor find its entry again when the filter is left.
+void NoteCatalogueRow(const void* entry);
+// With a filter on and no catalogue row shown, one row says so.
+void NoMatchRow(bool anyShown);

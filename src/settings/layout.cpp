@@ -4,6 +4,7 @@ namespace {
 using namespace settings;
 constexpr Setting kAll[] = {
     HorseGodMode, HorseInfiniteStamina, HorseInfiniteCores, HorseNoRagdoll, HorseAutoClean, MenuHideLoadNotice,
+    MenuAlwaysOpenOnMainPage,
     PlayerGodMode, PlayerInfiniteStamina, PlayerInfiniteDeadEye, PlayerClearDeadEye, PlayerInfiniteCores,
     PlayerSuperJump, PlayerNoRagdoll, PlayerNoiseless, PlayerAutoClean, PlayerIgnoredByEveryone,
     PlayerInfiniteEagleEye, PlayerNoScent, PlayerFastSkin, PlayerFastLoot, PlayerInfiniteFastSkin,

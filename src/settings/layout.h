@@ -58,6 +58,7 @@ inline constexpr Setting HorseInfiniteCores = BoolSetting(section::Toggles, "Hor
 inline constexpr Setting HorseNoRagdoll = BoolSetting(section::Toggles, "Horse : No Ragdoll", false, "Your horse does not fall over.");
 inline constexpr Setting HorseAutoClean = BoolSetting(section::Toggles, "Horse : Auto Clean", false, "Your horse is kept clean.");
 inline constexpr Setting MenuHideLoadNotice = BoolSetting(section::Toggles, "Menu : Hide Load Notice", false, "True hides the message Dustveil shows once when the game has loaded it; only set here, no menu row.");
+inline constexpr Setting MenuAlwaysOpenOnMainPage = BoolSetting(section::Toggles, "Menu : Always Open On Main Page", false, "True opens the menu on the main page, row 1, each time; False opens it where it was left. Only set here, no menu row.");
 inline constexpr Setting PlayerGodMode = BoolSetting(section::Toggles, "Player : God Mode", false, "You take no damage.");
 inline constexpr Setting PlayerInfiniteStamina = BoolSetting(section::Toggles, "Player : Infinite Stamina", false, "Your stamina stays full.");
 inline constexpr Setting PlayerInfiniteDeadEye = BoolSetting(section::Toggles, "Player : Infinite Dead Eye", false, "Your dead eye stays full.");

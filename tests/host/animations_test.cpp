@@ -73,6 +73,8 @@ TEST_F(AnimationTest, PagesListTheirRowsInOrder) {
     ASSERT_EQ(labels.size(), top.size()) << "ten labels and the empty break in the window";
     for (std::size_t i = 0; i < top.size(); ++i) EXPECT_TRUE(DrawnAs(labels[i], top[i])) << labels[i];
 
+    // Back up to the main page before closing: the menu reopens where it was closed.
+    Taps(vk::Num0, 2);
     Tap(vk::F3);
     const struct {
         int row;
@@ -92,6 +94,7 @@ TEST_F(AnimationTest, PagesListTheirRowsInOrder) {
         EXPECT_EQ(RowLabels().front(), p.first);
         Tap(vk::Num8);  // wraps to the last row
         EXPECT_EQ(CurrentRow(), p.last);
+        Taps(vk::Num0, 2);
         Tap(vk::F3);
     }
 }

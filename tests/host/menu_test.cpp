@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "trainer_session.h"
+#include "world.h"
 
 namespace {
 
@@ -77,6 +78,108 @@ TEST_F(Menu, BackReturnsToTheRowThatOpenedThePage) {
     EXPECT_EQ(SubtitleShown(), "By Quennick");
     EXPECT_EQ(CurrentRow(), "Menu Settings");
     EXPECT_EQ(hud.Sounds().back().name, "BACK");
+}
+
+// The place the menu keeps while it is closed: Scenarios, three pages down
+// (main page, "Animation Options", "Play Scenarios"), filtered, on row 7.
+struct MenuPlace : TrainerTest {
+    // The game's world, so that a chosen ped stands as a preview.
+    sim::World world{host};
+    void ToFilteredScenarios() {
+        OpenMenu();
+        Tap(vk::Num5);
+        Tap(vk::Num5);
+        hud.QueueKeyboardAnswer("SMOKE");
+        Tap(0x6A);  // keypad *
+        host.RunFrames(2);
+        Taps(vk::Num2, 1);  // the first match is row 6
+        ASSERT_EQ(SubtitleShown(), "Scenarios : SMOKE");
+        ASSERT_EQ(Counter().substr(0, 5), "7 of ");
+    }
+    // The open key let go: closing or opening, and a frame to show it.
+    void OpenKey() {
+        Tap(vk::F3);
+        host.RunFrames(1);
+    }
+};
+
+TEST_F(MenuPlace, ReopensOnThePageRowFilterAndBackPathItWasClosedOn) {
+    Start();
+    ToFilteredScenarios();
+    const std::string counter = Counter();
+    const std::string entry = CurrentRow();
+    OpenKey();
+    ASSERT_FALSE(MenuShown());
+    OpenKey();
+    EXPECT_EQ(SubtitleShown(), "Scenarios : SMOKE");
+    EXPECT_EQ(Counter(), counter);
+    EXPECT_EQ(CurrentRow(), entry);
+    // Back leads up the same way: the filter first, the entry kept, then each page.
+    Tap(vk::Num0);
+    EXPECT_EQ(SubtitleShown(), "Scenarios");
+    EXPECT_EQ(CurrentRow(), entry);
+    Tap(vk::Num0);
+    EXPECT_EQ(SubtitleShown(), "Animation Options");
+    EXPECT_EQ(CurrentRow(), "Play Scenarios");
+    Tap(vk::Num0);
+    EXPECT_EQ(SubtitleShown(), "By Quennick");
+    EXPECT_EQ(CurrentRow(), "Animation Options");
+    Tap(vk::Num0);
+    EXPECT_FALSE(MenuShown()) << "Back on the main page still closes the menu";
+    OpenKey();
+    EXPECT_EQ(SubtitleShown(), "By Quennick");
+    EXPECT_EQ(CurrentRow(), "Animation Options");
+}
+
+TEST_F(MenuPlace, TheStoredSwitchOpensOnTheMainPageRowOne) {
+    Start("[Toggles]\nMenu : Always Open On Main Page=True\n");
+    ToFilteredScenarios();
+    OpenKey();
+    OpenKey();
+    EXPECT_EQ(SubtitleShown(), "By Quennick");
+    EXPECT_EQ(Counter(), "1 of 10");
+    Tap(vk::Num5);
+    Tap(vk::Num5);
+    EXPECT_EQ(SubtitleShown(), "Scenarios") << "the filter went with the place";
+    Tap(vk::Num0);
+    Tap(vk::Num0);
+    Tap(vk::Num0);
+    EXPECT_FALSE(MenuShown()) << "nothing was left on the page stack";
+}
+
+TEST_F(MenuPlace, APageThatLostRowsOpensOnItsLastRow) {
+    Start();
+    OpenMenu();
+    Taps(vk::Num2, 5);
+    Tap(vk::Num5);  // "Ped Options"
+    Tap(vk::Num5);  // "Select Ped"
+    Taps(vk::Num6, 2);  // Players
+    Tap(vk::Num2);
+    Tap(vk::Num5);  // a preview, and "Ped Options" with its rows, three pages down
+    host.RunFrames(1);
+    ASSERT_EQ(Counter(), "1 of 9");
+    Taps(vk::Num2, 6);
+    ASSERT_EQ(CurrentRow(), "Delete last Spawned");
+    OpenKey();  // closing the page takes its preview and its rows away
+    OpenKey();
+    EXPECT_EQ(SubtitleShown(), "Ped Options");
+    EXPECT_EQ(Counter(), "4 of 5") << "the heading below is passed upwards";
+    EXPECT_EQ(CurrentRow(), "Delete All Spawned");
+    Tap(vk::Num0);
+    EXPECT_EQ(SubtitleShown(), "Select ped");
+    EXPECT_EQ(CurrentRow(), "Arthur Morgan");
+}
+
+TEST_F(MenuPlace, UnloadingForgetsThePlace) {
+    Start();
+    ToFilteredScenarios();
+    OpenKey();
+    ASSERT_TRUE(host.Detach());
+    host.Unload();
+    Start();
+    OpenKey();
+    EXPECT_EQ(SubtitleShown(), "By Quennick");
+    EXPECT_EQ(Counter(), "1 of 10");
 }
 
 TEST(MenuOpen, ClosesWithF3OrWithBackOnTheMainPage) {

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "game_hash.h"
 #include "menu_view.h"
 #include "trainer_session.h"
+#include "world.h"
 
 namespace {
 
@@ -42,6 +44,178 @@ struct Search : TrainerTest {
     }
 };
 
+// Leaving a filter, by Back or by an empty text, keeps the cursor on the
+// entry it was on, wherever the whole list puts it.
+TEST(SearchLeft, KeepsTheCursorOnItsEntry) {
+    const struct {
+        const char* what;
+        int mainRow;        // the main page's row, then the rows that open the page
+        int pageRow;
+        const char* text;
+        int downs;          // from the first match
+        bool back;          // Back, or else an empty search
+        const char* entry;  // the row then, filtered
+        const char* after;  // and once the filter is left
+        const char* above;     // the row above it then, nullptr when not checked
+        const char* category;  // the category row's value after, "" on a page without one
+    } cases[] = {
+        {"scenarios, back", 0, 0, "SMOKE", 2, true, nullptr, nullptr, nullptr, ""},
+        {"scenarios, empty text", 0, 0, "SMOKE", 9, false, nullptr, nullptr, nullptr, ""},
+        {"a ped in another category, back", 5, 0, "dutch", 1, true, "Dutch (Van De Linde)", "Dutch", nullptr,
+         "[ Van De Linde ]"},
+        // The second of the two, not the first: the first is the row above it.
+        {"the second of a repeated label, empty text", 5, 0, "dutch", 3, false, "Dutch Males (RCSP)",
+         "Dutch Males", "Dutch Males", "[ RCSP ]"},
+        {"the category row itself", 5, 0, "dutch", -1, true, "Ped Catagory", "Ped Catagory", nullptr,
+         "[ Animals ]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrainerSession s;
+        s.Start();
+        s.OpenMenu();
+        s.Taps(vk::Num2, c.mainRow);
+        s.Tap(vk::Num5);
+        s.Taps(vk::Num2, c.pageRow);
+        s.Tap(vk::Num5);
+        s.host.RunFrames(1);
+        s.hud.QueueKeyboardAnswer(c.text);
+        s.Tap(kNumMultiply);
+        s.host.RunFrames(2);
+        if (c.downs >= 0) s.Taps(vk::Num2, c.downs);
+        else s.Taps(vk::Num8, -c.downs);
+        const std::string filteredRow = s.CurrentRow();
+        if (c.entry != nullptr) {
+            EXPECT_EQ(filteredRow, c.entry);
+        }
+        if (c.back) {
+            s.Tap(vk::Num0);
+        } else {
+            s.hud.QueueKeyboardAnswer("");
+            s.Tap(kNumMultiply);
+            s.host.RunFrames(2);
+        }
+        s.host.RunFrames(1);
+        EXPECT_EQ(s.CurrentRow(), c.after != nullptr ? c.after : filteredRow);
+        EXPECT_EQ(s.SubtitleShown().find(" : "), std::string::npos) << "the filter is gone";
+        if (c.above != nullptr) {
+            s.Tap(vk::Num8);
+            EXPECT_EQ(s.CurrentRow(), c.above);
+        }
+        if (c.category[0] != '\0') {
+            // Up to the category row, which a long category scrolls out of the window.
+            for (int i = 0; i < 200 && s.CurrentRow() != "Ped Catagory"; ++i) s.Tap(vk::Num8);
+            EXPECT_TRUE(s.hud.FindText(c.category).has_value()) << c.category;
+        }
+    }
+}
+
+// A search on one category of "Spawn Bodyguard" looks through all of them:
+// "dutch" on Dogs finds it in three others, and each match hires the model of
+// its own row, the two "Dutch Males" included.
+TEST(WholeCatalogueSearch, MatchesOfEveryCategoryEachSpawnTheirOwnModel) {
+    const struct {
+        int row;
+        const char* label;
+        const char* model;
+    } matches[] = {
+        {2, "Dutch Van De Linde (Story)", "CS_dutch"},
+        {3, "Dutch (Van De Linde)", "CS_dutch"},
+        {4, "Dutch Males (RCSP)", "RCSP_DUTCH1_MALES_01"},
+        {5, "Dutch Males (RCSP)", "RCSP_DUTCH3_MALES_01"},
+    };
+    for (const auto& m : matches) {
+        SCOPED_TRACE(m.row);
+        TrainerSession s;
+        sim::World world{s.host};
+        s.Start();
+        s.OpenMenu();
+        s.Taps(vk::Num2, 6);
+        s.Tap(vk::Num5);  // "Bodyguard Options"
+        s.Tap(vk::Num5);  // "Select Bodyguard", on "Dogs"
+        s.hud.QueueKeyboardAnswer("dutch");
+        s.Tap(kNumMultiply);
+        s.host.RunFrames(2);
+        EXPECT_EQ(s.SubtitleShown(), "Spawn Bodyguard : dutch");
+        EXPECT_EQ(s.Counter(), "2 of 5");
+        EXPECT_TRUE(s.hud.FindText("[ All ]").has_value()) << "the category row while the filter is on";
+        s.Taps(vk::Num2, m.row - 2);
+        EXPECT_EQ(s.CurrentRow(), m.label);
+        s.Tap(vk::Num5);
+        s.host.RunFrames(30);
+        std::vector<std::uint32_t> hired;
+        for (const sim::Entity* e : world.All(sim::EntityKind::Ped))
+            if (e->handle != world.playerPed) hired.push_back(e->model);
+        EXPECT_EQ(hired, std::vector<std::uint32_t>{sim::GameHash(m.model)});
+    }
+}
+
+struct WholeCatalogue : Search {
+    // The game's world, so that a chosen ped stands as a preview.
+    sim::World world{host};
+    // "Select ped", on "Animals", searched.
+    void SearchSelectPed(const std::string& text) {
+        Start();
+        OpenMenu();
+        Taps(vk::Num2, 5);
+        Tap(vk::Num5);
+        Tap(vk::Num5);
+        host.RunFrames(1);
+        ASSERT_TRUE(hud.FindText("[ Animals ]").has_value());
+        Find(text);
+    }
+};
+
+TEST(WholeCatalogueSearch, LeftOrRightOnAllLeavesTheFilterForTheCategory) {
+    for (const std::uint32_t key : {vk::Num4, vk::Num6}) {
+        SCOPED_TRACE(key);
+        TrainerSession s;
+        s.Start();
+        s.OpenMenu();
+        s.Taps(vk::Num2, 5);
+        s.Tap(vk::Num5);
+        s.Tap(vk::Num5);
+        s.host.RunFrames(1);
+        const std::string animals = s.Counter();
+        s.hud.QueueKeyboardAnswer("arthur");
+        s.Tap(kNumMultiply);
+        s.host.RunFrames(2);
+        EXPECT_EQ(s.CurrentRow(), "Arthur Morgan (Players)") << "the one match, in another category";
+        EXPECT_EQ(s.Counter(), "2 of 2");
+        s.Tap(vk::Num8);
+        EXPECT_EQ(s.CurrentRow(), "Ped Catagory");
+        EXPECT_TRUE(s.hud.FindText("[ All ]").has_value());
+        s.Tap(key);
+        s.host.RunFrames(1);
+        EXPECT_EQ(s.SubtitleShown(), "Select ped");
+        EXPECT_TRUE(s.hud.FindText("[ Animals ]").has_value()) << "the category chosen before the search";
+        EXPECT_EQ(s.Counter(), animals);
+    }
+}
+
+TEST_F(WholeCatalogue, AChosenMatchIsStillChosenOnComingBack) {
+    SearchSelectPed("arthur");
+    ASSERT_EQ(CurrentRow(), "Arthur Morgan (Players)");
+    Tap(vk::Num5);
+    host.RunFrames(1);
+    ASSERT_EQ(SubtitleShown(), "Ped Options");
+    EXPECT_EQ(RowLabels().at(0), "Outfit Variance") << "the preview of the chosen ped";
+    Tap(vk::Num0);
+    host.RunFrames(1);
+    EXPECT_EQ(SubtitleShown(), "Select ped : arthur");
+    EXPECT_EQ(CurrentRow(), "Arthur Morgan (Players)");
+}
+
+TEST_F(WholeCatalogue, NoMatchSaysSo) {
+    SearchSelectPed("xyz");
+    EXPECT_EQ(SubtitleShown(), "Select ped : xyz");
+    EXPECT_EQ(RowLabels(), (std::vector<std::string>{"Ped Catagory", "No match for 'xyz'"}));
+    EXPECT_EQ(CurrentRow(), "No match for 'xyz'");
+    Tap(vk::Num0);
+    EXPECT_EQ(SubtitleShown(), "Select ped");
+    EXPECT_TRUE(hud.FindText("[ Animals ]").has_value());
+}
+
 TEST_F(Search, ScenariosShowOnlyTheirMatchesBesideTheFixedRows) {
     OpenScenarios();
     const int unfiltered = Rows();
@@ -72,8 +246,9 @@ TEST_F(Search, ScenariosShowOnlyTheirMatchesBesideTheFixedRows) {
     Find("smoke");
     EXPECT_EQ(Rows(), rows);
     Find("NOTHING_HOLDS_THIS");
-    EXPECT_EQ(Rows(), 5);
-    EXPECT_EQ(Row(), 1);
+    EXPECT_EQ(Rows(), 6) << "the fixed rows and one that says so";
+    EXPECT_EQ(Row(), 6);
+    EXPECT_EQ(CurrentRow(), "No match for 'NOTHING_HOLDS_THIS'");
 }
 
 TEST_F(Search, BackOrAnEmptySearchClearsCancelChangesNothing) {

@@ -113,8 +113,8 @@ struct Frames : TrainerTest {
     std::string Shown() const { return sim::MenuText(sim::ReadMenu(hud.Drawn())); }
 };
 
-// Opening, entering a page, going Back and reopening: the first frame of each
-// page is drawn with its own rows.
+// Opening, entering a page, closing and reopening on it, going Back: the
+// first frame of each page is drawn with its own rows.
 TEST_F(Frames, APageIsWholeFromItsFirstFrame) {
     Start();
     const struct {
@@ -126,9 +126,9 @@ TEST_F(Frames, APageIsWholeFromItsFirstFrame) {
         {"open", vk::F3, "1 of 10", "By Quennick"},
         {"down", vk::Num2, "2 of 10", "By Quennick"},
         {"select", vk::Num5, "1 of 47", "Player Options"},
-        {"back", vk::Num0, "2 of 10", "By Quennick"},
         {"close", vk::F3, "", ""},
-        {"reopen", vk::F3, "1 of 10", "By Quennick"},
+        {"reopen on the page it was closed on", vk::F3, "1 of 47", "Player Options"},
+        {"back", vk::Num0, "2 of 10", "By Quennick"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);

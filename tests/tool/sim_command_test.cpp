@@ -489,8 +489,9 @@ TEST(SimCommand, ALongSessionWithCashDropOnThenOffEndsNormally) {
     TempFolder folder;
     std::string toCashDrop = "press F3; wait 1; press NUM2; press NUM5; wait 1; ";  // "Player Options"
     for (int i = 0; i < 20; ++i) toCashDrop += "press NUM2; ";
+    // The menu reopens on the row it was closed on: "Cash Drop" again.
     const Result r = RunSim("--no-record --frame-limit 100200 --run '" + toCashDrop +
-                            "press NUM5; wait 1; show; press F3; wait 100000; " + toCashDrop + "press NUM5; wait 2; show'");
+                            "press NUM5; wait 1; show; press F3; wait 100000; press F3; wait 1; press NUM5; wait 2; show'");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(std::regex_search(r.output, std::regex(R"(> Cash Drop +on\n[\s\S]*> Cash Drop +off\n)")))
         << "on, then off: " << r.output;

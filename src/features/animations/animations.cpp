@@ -154,11 +154,13 @@ void ScenariosPage() {
     static FilteredPositions<ScenarioCount> shown;
     const auto positions =
         shown.Update([](std::size_t i) { return ScenarioList[i]; }, [](std::size_t i) { return ScenarioList[i]; });
-    if (!positions.empty()) NoteCatalogueRow();
+    if (!positions.empty()) NoteCatalogueRow(&ScenarioList[positions.front()]);
     ClippedRows(positions.size(), [positions](std::size_t k) {
         const char* name = ScenarioList[positions[k]];
+        NoteCatalogueRow(&ScenarioList[positions[k]]);
         if (ChosenOption(name)) PlayScenario(name);
     });
+    NoMatchRow(!positions.empty());
 }
 
 void AnimationsPage() {

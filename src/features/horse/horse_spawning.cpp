@@ -94,9 +94,12 @@ void SpawnHorsesPage() {
     char heading[40];
     CountText(heading, sizeof heading, "Horses Spawned : ", SpawnedHorses.Count());
     BreakOption(heading);
+    bool anyShown = false;
     for (const HorseEntry& entry : HorseCatalogue) {
         if (!FilterShows(entry.label, entry.model)) continue;
-        NoteCatalogueRow();
+        anyShown = true;
+        NoteCatalogueRow(&entry);
         SpawnHorseRow(entry.label, entry.model);
     }
+    NoMatchRow(anyShown);
 }

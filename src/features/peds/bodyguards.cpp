@@ -132,15 +132,15 @@ void BodyguardOptionsPage() {
 void SpawnBodyguardPage() {
     Subtitle("Spawn Bodyguard");
     CategoryListRows("Ped Catagory", BodyguardCategoryNames, BodyguardCategoryChoice, PedCatalogue,
-                     PedInBodyguardCategory, [](const PedEntry& entry) {
-                         if (ChosenOption(entry.label)) CreateBodyguard(entry.model);
+                     PedInBodyguardCategory, [](const PedEntry& entry, const char* label) {
+                         if (ChosenOption(label)) CreateBodyguard(entry.model);
                      });
 }
 
 void BodyguardWeaponPage() {
     Subtitle("Bodyguard Weapon");
     CategoryListRows("Weapon Catagory", WeaponCategoryNames, BodyguardWeaponCategoryChoice, WeaponCatalogue,
-                     WeaponInCategory, [](const WeaponEntry& entry) {
-                         if (ChosenOption(entry.label)) GiveWeaponToBodyguards(entry.name);
+                     WeaponInCategory, [](const WeaponEntry& entry, const char* label) {
+                         if (ChosenOption(label)) GiveWeaponToBodyguards(entry.name);
                      });
 }

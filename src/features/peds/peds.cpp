@@ -302,7 +302,7 @@ void PedOptionsPage() {
 void SelectPedPage() {
     Subtitle("Select ped");
     CategoryListRows("Ped Catagory", PedSpawnCategoryNames, PedCategoryChoice, PedCatalogue, PedInSpawnCategory,
-                     [](const PedEntry& entry) {
-                         Option(entry.label, &OptionPressed, [&entry] { ChoosePreviewPed(entry.model); }, PedOptions);
+                     [](const PedEntry& entry, const char* label) {
+                         Option(label, &OptionPressed, [&entry] { ChoosePreviewPed(entry.model); }, PedOptions);
                      });
 }

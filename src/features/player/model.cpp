@@ -59,7 +59,7 @@ void MovementRow(const char* name, MovementKind kind) {
 void ChangeModelPage() {
     Subtitle("Change Model");
     CategoryListRows("Model Category", ModelChangeCategoryNames, ModelCategoryChoice, PedCatalogue,
-                     PedInModelChangeCategory, [](const PedEntry& ped) { ModelChangeRow(ped.label, ped.model); });
+                     PedInModelChangeCategory, [](const PedEntry& ped, const char* label) { ModelChangeRow(label, ped.model); });
 }
 
 void MovementStylePage() {

@@ -98,9 +98,12 @@ void VehicleOptionsPage() {
     char heading[48];
     CountText(heading, sizeof heading, "Vehicles Spawned : ", SpawnedVehicles.Count());
     BreakOption(heading);
-    for (const char* name : VehicleCatalogue) {
+    bool anyShown = false;
+    for (const char* const& name : VehicleCatalogue) {
         if (!FilterShows(name, name)) continue;
-        NoteCatalogueRow();
+        anyShown = true;
+        NoteCatalogueRow(&name);
         if (ChosenOption(name)) SpawnVehicle(name);
     }
+    NoMatchRow(anyShown);
 }

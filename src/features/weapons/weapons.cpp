@@ -143,11 +143,11 @@ void WeaponOptionsPage() {
 void WeaponsPage() {
     Subtitle("Weapons");
     CategoryListRows("Weapon Catagory", WeaponCategoryNames, WeaponCategoryChoice, WeaponCatalogue, WeaponInCategory,
-                     [](const WeaponEntry& w) { WeaponGiveRow(w.label, w.name); });
+                     [](const WeaponEntry& w, const char* label) { WeaponGiveRow(label, w.name); });
 }
 
 void AmmoPage() {
     Subtitle("Ammo");
     CategoryListRows("Ammo Catagory", AmmoCategoryNames, AmmoCategoryChoice, AmmoCatalogue, AmmoInCategory,
-                     [](const AmmoEntry& a) { AmmoGiveRow(a.label, a.name); });
+                     [](const AmmoEntry& a, const char* label) { AmmoGiveRow(label, a.name); });
 }

@@ -21,9 +21,12 @@ void RemoveScreenEffects() { StopAllScreenEffects(); }
 void ScreenFXPage() {
     Subtitle("Screen FX");
     Option("Remove Screen FX", &OptionPressed, RemoveScreenEffects, kNoTarget);
-    for (const char* name : ScreenEffectNames) {
+    bool anyShown = false;
+    for (const char* const& name : ScreenEffectNames) {
         if (!FilterShows(name, name)) continue;
-        NoteCatalogueRow();
+        anyShown = true;
+        NoteCatalogueRow(&name);
         ScreenEffectRow(name);
     }
+    NoMatchRow(anyShown);
 }
