@@ -1,7 +1,9 @@
 #include "menu/search.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "menu/page_table.h"
 #include "menu/text.h"
 
 char MenuFilter[kFilterLength + 1] = {};
@@ -61,7 +63,9 @@ void ClearFilter() {
 }
 
 void StartSearch() {
-    const char* typed = KeyboardEntry("", MenuFilter, static_cast<int>(kFilterLength));
+    char prompt[96];
+    std::snprintf(prompt, sizeof prompt, "Search %s", PageSubtitle(CurrentSubmenu));
+    const char* typed = KeyboardEntry("", MenuFilter, static_cast<int>(kFilterLength), prompt);
     if (typed == nullptr) return;  // cancelled: the page stays as it was
     ChangeFilter(CurrentSubmenu, typed);
     LandPending = MenuFilter[0] != '\0';
