@@ -240,7 +240,9 @@ void StayOn(SubmenuId page, std::uint32_t row) {
 // Every row in turn, following the cursor (it passes over headings): down
 // from the first on odd rounds, up from the last on even ones, so rows that
 // delete what the rows below them spawned run before them once and after them
-// once. Each row gets a change of value, then a select.
+// once. Each row gets a change of value, then a select. On a catalogue
+// page's entry rows right and left jump a window away: the walk comes back
+// to the row before its select, so the jump is played and every row still is.
 void WalkPage(SubmenuId page, bool odd) {
     OpenOn(page, 1);
     // Not by wrapping up from the first row: on a page ending in a heading that

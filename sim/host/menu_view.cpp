@@ -7,6 +7,8 @@ namespace sim {
 
 namespace {
 bool Near(float a, float b, float tolerance = 0.002f) { return std::fabs(a - b) < tolerance; }
+// The text scale of the keyboard's prompt line, which no menu text uses.
+constexpr float kPromptScale = 0.42f;
 }  // namespace
 
 std::string Plain(const std::string& text) {
@@ -32,6 +34,10 @@ MenuView ReadMenu(const std::vector<DrawItem>& frame) {
     float scrollerY = -1;
     for (const DrawItem& item : frame) {
         if (const auto* t = std::get_if<DrawnText>(&item)) {
+            if (t->style.scaleY == kPromptScale) {
+                view.prompt = Plain(t->text);
+                continue;
+            }
             if (t->style.scaleY == 0.37f) view.subtitle = Plain(t->text);
             else if (t->style.scaleY == 0.27f) view.counter = t->text;
             else if (t->style.scaleY == 0.29f) view.wholeName += t->text;
@@ -43,6 +49,8 @@ MenuView ReadMenu(const std::vector<DrawItem>& frame) {
         }
         view.open = true;
     }
+    // Frames that wait for the keyboard draw its prompt (and its band) alone.
+    if (!view.prompt.empty() && view.subtitle.empty() && labels.empty()) view.open = false;
     std::sort(labels.begin(), labels.end(), [](const DrawnText& a, const DrawnText& b) { return a.y < b.y; });
     for (const DrawnText& label : labels) {
         MenuRow row;
@@ -81,8 +89,9 @@ std::string CurrentName(const std::vector<DrawItem>& frame) {
 }
 
 std::string MenuText(const MenuView& view) {
-    if (!view.open) return "(menu closed)\n";
-    std::string out = "Dustveil: " + view.subtitle + "\n";
+    const std::string keyboard = view.prompt.empty() ? "" : "(keyboard) " + view.prompt + "\n";
+    if (!view.open) return keyboard.empty() ? "(menu closed)\n" : keyboard;
+    std::string out = keyboard + "Dustveil: " + view.subtitle + "\n";
     for (const MenuRow& row : view.rows) {
         std::string line = (row.current ? "> " : "  ") + (row.heading ? "-- " + row.label + " --" : row.label);
         if (!row.value.empty()) {

@@ -23,6 +23,9 @@ struct MenuView {
     // The current row's whole name (and value) under the counter, shown when
     // its row is cut to the box: its lines joined, or "" when there is none.
     std::string wholeName;
+    // The line the trainer draws above the on-screen keyboard while it waits
+    // for an answer ("Search Scenarios"), or "" in a frame without it.
+    std::string prompt;
 };
 
 MenuView ReadMenu(const std::vector<DrawItem>& frame);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "host/key_names.h"
 
@@ -49,9 +50,14 @@ std::string TypedText(const std::vector<std::uint32_t>& keys) {
             text += static_cast<char>(key);
         } else if (key >= KeyCodeOfName("NUM0") && key <= KeyCodeOfName("NUM9")) {
             text += static_cast<char>('0' + (key - KeyCodeOfName("NUM0")));
+        } else if (key == KeyCodeOfName("SPACE")) {
+            text += ' ';
         } else {
             for (const char sign : {'.', '-', '+', '*', '/'})
                 if (key == KeyCodeOfName(std::string("NUM") + sign)) text += sign;
+            // PLUS is left out: it prints "=" on some layouts and "+" on others.
+            for (const auto& [name, sign] : {std::pair{"MINUS", '-'}, {"COMMA", ','}, {"PERIOD", '.'}})
+                if (key == KeyCodeOfName(name)) text += sign;
         }
     }
     return text;

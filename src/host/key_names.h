@@ -21,6 +21,13 @@ inline constexpr KeyName kKeyNames[] = {
     {"PAGEUP", 0x21}, {"PAGEDOWN", 0x22},
     {"LEFT", 0x25}, {"UP", 0x26}, {"RIGHT", 0x27}, {"DOWN", 0x28},
     {"ENTER", 0x0D}, {"BACKSPACE", 0x08},
+    {"INSERT", 0x2D}, {"DELETE", 0x2E}, {"HOME", 0x24}, {"END", 0x23},
+    {"SPACE", 0x20}, {"TAB", 0x09}, {"ESCAPE", 0x1B},
+    // The digit row: a bare digit is a code ("8" is Backspace), so these take a D.
+    {"D0", 0x30}, {"D1", 0x31}, {"D2", 0x32}, {"D3", 0x33}, {"D4", 0x34},
+    {"D5", 0x35}, {"D6", 0x36}, {"D7", 0x37}, {"D8", 0x38}, {"D9", 0x39},
+    // The punctuation keys every layout has, whatever each prints on them.
+    {"PLUS", 0xBB}, {"MINUS", 0xBD}, {"COMMA", 0xBC}, {"PERIOD", 0xBE},
     {"A", 0x41}, {"B", 0x42}, {"C", 0x43}, {"D", 0x44}, {"E", 0x45}, {"F", 0x46}, {"G", 0x47},
     {"H", 0x48}, {"I", 0x49}, {"J", 0x4A}, {"K", 0x4B}, {"L", 0x4C}, {"M", 0x4D}, {"N", 0x4E},
     {"O", 0x4F}, {"P", 0x50}, {"Q", 0x51}, {"R", 0x52}, {"S", 0x53}, {"T", 0x54}, {"U", 0x55},

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "host/key_names.h"
+#include "settings/ini.h"
 #include "menu/text.h"
 
 bool HideLoadNotice = false;
@@ -36,6 +37,25 @@ KeyText NameOf(std::uint32_t code) {
     return name;
 }
 
+// A hotkey whose text is not blank yet names no key ("SPACEBAR", "255"): the
+// player meant a key, so the notice names it rather than dropping it silently.
+// An empty text is the way to say "no key" and stays silent.
+struct UnreadableKey {
+    const Binding* binding = nullptr;
+    IniText text;
+};
+bool IsUnreadable(const Binding& b, UnreadableKey& found) {
+    if (*b.hotkeyVariable() != 0) return false;
+    found.text = b.HotkeyText();
+    const char* t = found.text.text;
+    while (*t == ' ' || *t == '\t') ++t;
+    if (*t == '\0' || HotkeyFromText(t) != 0) return false;
+    found.binding = &b;
+    return true;
+}
+// At most this much of an unreadable text is shown: the notice must keep its ending.
+constexpr int kShownTextLength = 32;
+
 }  // namespace
 
 const char* LoadNoticeText(std::span<const FeatureArea* const> areas, char* buffer, std::size_t size) {
@@ -44,6 +64,14 @@ const char* LoadNoticeText(std::span<const FeatureArea* const> areas, char* buff
         if (&b.setting() == &settings::OpenCloseTrainer) open = &b;
     });
     const std::uint32_t openKey = open != nullptr ? *open->hotkeyVariable() : 0;
+    UnreadableKey unreadable;
+    if (open != nullptr && IsUnreadable(*open, unreadable)) {
+        std::snprintf(buffer, size,
+                      "Dustveil %s loaded, but %s=%.*s is not a key, so no key opens the menu: change it in "
+                      "Dustveil.ini. %s",
+                      DUSTVEIL_VERSION, open->setting().key, kShownTextLength, unreadable.text.text, kGamepadWayIn);
+        return buffer;
+    }
     if (openKey == 0) {
         std::snprintf(buffer, size, "Dustveil %s loaded, but no key opens the menu: see %s in Dustveil.ini. %s",
                       DUSTVEIL_VERSION, settings::OpenCloseTrainer.key, kGamepadWayIn);
@@ -60,6 +88,16 @@ const char* LoadNoticeText(std::span<const FeatureArea* const> areas, char* buff
     if (partner != nullptr) {
         std::snprintf(buffer, size, "Dustveil %s loaded, but %s and %s share %s: change one in Dustveil.ini. %s",
                       DUSTVEIL_VERSION, open->setting().key, partner->setting().key, openName.text, kGamepadWayIn);
+        return buffer;
+    }
+    EachHotkey(areas, [&](const Binding& b, int) {
+        if (unreadable.binding == nullptr) IsUnreadable(b, unreadable);
+    });
+    if (unreadable.binding != nullptr) {
+        std::snprintf(buffer, size, "Dustveil %s loaded: %s opens the menu, but %s=%.*s is not a key: change it in "
+                      "Dustveil.ini. %s",
+                      DUSTVEIL_VERSION, openName.text, unreadable.binding->setting().key, kShownTextLength,
+                      unreadable.text.text, kGamepadWayIn);
         return buffer;
     }
     const Binding* first = nullptr;

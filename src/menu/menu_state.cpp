@@ -9,6 +9,7 @@
 #include "menu/page_table.h"
 #include "menu/pages.h"
 #include "menu/search.h"
+#include "menu/style.h"
 #include "menu/text.h"
 #include "settings/layout.h"
 
@@ -19,6 +20,7 @@ std::uint32_t OptionCount = 0;
 std::uint32_t RowCounter = 0;
 std::uint16_t LastMove = 0;
 bool OptionPressed = false;
+bool CurrentRowHasValue = false;
 std::uint32_t MenuLevel = 0;
 SubmenuId SubmenuStack[kStackSize] = {};
 std::uint32_t OptionStack[kStackSize] = {};
@@ -45,6 +47,7 @@ bool ReopenedOnPage = false;
 
 namespace {
 constexpr int kControlGroup = 2;
+constexpr std::uint32_t kJumpRows = style::kVisibleRows;  // a window: as many rows as the box shows
 constexpr Hash kOpenHoldControl = 0x17BEC168;  // RB (R1), held while d-pad down opens the menu
 
 // The gamepad control of each input, indexed by NavInput.
@@ -72,6 +75,27 @@ void NoteMenuPlace() {
     LeftOption = CurrentOption;
 }
 
+// The second row of a fast-travel frame and its heading skips are silent: one sound a frame.
+bool QuietMoves = false;
+
+void PlayMoveSound(const char* name) {
+    if (!QuietMoves) PlayMenuSound(name);
+}
+
+void StepUp() {
+    // A page with no rows (an empty category) has nowhere to move: the cursor
+    // stays on 1, so the counter and scroller read as on a first frame.
+    if (OptionCount == 0) PlayMoveSound("NAV_UP");
+    else if (CurrentOption > 1) MoveUp();
+    else WrapToLast();
+}
+
+void StepDown() {
+    if (OptionCount == 0) PlayMoveSound("NAV_DOWN");
+    else if (CurrentOption < OptionCount) MoveDown();
+    else WrapToFirst();
+}
+
 bool DirectionHeld(NavInput input) {
     return IsDisabledControlPressed(kControlGroup, kNavControl[input]) || HotkeyHeld(NavKeys[input]);
 }
@@ -83,6 +107,10 @@ bool NavJustPressed(NavInput input) {
 }
 
 bool NavRepeatDue(NavInput input) { return HeldDirection == input && RepeatAt < TickCount(); }
+
+bool FastTravelDue(NavInput input) {
+    return HeldDirection == input && RepeatAt != 0 && TickCount() > RepeatAt - kRepeatDelayMs + kFastTravelMs;
+}
 
 bool NavPressed(NavInput input) { return NavRepeatDue(input) || NavJustPressed(input); }
 
@@ -183,26 +211,42 @@ void FenceMenuKeys() {
 
 void MoveUp() {
     CurrentOption -= 1;
-    PlayMenuSound("NAV_UP");
+    PlayMoveSound("NAV_UP");
     LastMove = 1;
 }
 
 void MoveDown() {
     CurrentOption += 1;
-    PlayMenuSound("NAV_DOWN");
+    PlayMoveSound("NAV_DOWN");
     LastMove = 2;
 }
 
 void WrapToLast() {
     CurrentOption = OptionCount;
-    PlayMenuSound("NAV_DOWN");
+    PlayMoveSound("NAV_DOWN");
     LastMove = 3;
 }
 
 void WrapToFirst() {
     CurrentOption = 1;
-    PlayMenuSound("NAV_UP");
+    PlayMoveSound("NAV_UP");
     LastMove = 4;
+}
+
+void JumpDown() {
+    if (OptionCount == 0) return PlayMenuSound("NAV_DOWN");
+    if (CurrentOption >= OptionCount) return WrapToFirst();
+    CurrentOption = OptionCount - CurrentOption > kJumpRows ? CurrentOption + kJumpRows : OptionCount;
+    PlayMenuSound("NAV_DOWN");
+    LastMove = 2;
+}
+
+void JumpUp() {
+    if (OptionCount == 0) return PlayMenuSound("NAV_UP");
+    if (CurrentOption <= 1) return WrapToLast();
+    CurrentOption = CurrentOption > kJumpRows + 1 ? CurrentOption - kJumpRows : 1;
+    PlayMenuSound("NAV_UP");
+    LastMove = 1;
 }
 
 void StepOffHeading() {
@@ -243,20 +287,25 @@ void MenuNavigation() {
     LandOnFirstMatch();
     if (IsPauseMenuActive()) CloseMenu();
     SuppressGameControls();
-    // A page with no rows (an empty category) has nowhere to move: the cursor
-    // stays on 1, so the counter and scroller read as on a first frame.
-    if (NavPressed(NavUp)) {
-        if (OptionCount == 0) PlayMenuSound("NAV_UP");
-        else if (CurrentOption > 1) MoveUp();
-        else WrapToLast();
+    // Catalogue pages are long: Left and Right on a row that has no value to
+    // change travel a window at a time.
+    if (SearchablePage(CurrentSubmenu) && !CurrentRowHasValue) {
+        if (NavPressed(NavRight)) JumpDown();
+        if (NavPressed(NavLeft)) JumpUp();
     }
-    if (NavPressed(NavDown)) {
-        if (OptionCount == 0) PlayMenuSound("NAV_DOWN");
-        else if (CurrentOption < OptionCount) MoveDown();
-        else WrapToFirst();
+    if (NavPressed(NavUp)) StepUp();
+    if (NavPressed(NavDown)) StepDown();
+    // Held past a second: a second row, past any heading the first landed on.
+    for (NavInput input : {NavUp, NavDown}) {
+        if (!FastTravelDue(input)) continue;
+        QuietMoves = true;
+        CarryPastHeadings();
+        if (input == NavUp) StepUp();
+        else StepDown();
     }
     // A move onto a heading goes on past it before the frame is drawn.
     CarryPastHeadings();
+    QuietMoves = false;
     if (NavJustPressed(NavBack)) {
         // A filtered page is first shown whole again.
         if (FilterActive()) {

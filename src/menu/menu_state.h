@@ -51,6 +51,8 @@ enum NavInput : std::int32_t {
 
 inline constexpr std::uint32_t kStackSize = 100;  // levels 1 to 99
 inline constexpr std::uint64_t kRepeatDelayMs = 630;
+// Up or Down held longer than this moves two rows a frame.
+inline constexpr std::uint64_t kFastTravelMs = 1000;
 
 // MenuState
 extern float RowY;
@@ -60,6 +62,9 @@ extern std::uint32_t OptionCount;
 extern std::uint32_t RowCounter;
 extern std::uint16_t LastMove;  // 0 none, 1 up, 2 down, 3 wrapped to last, 4 wrapped to first
 extern bool OptionPressed;
+// The current row, as the page last ran, has a value of its own that Left and
+// Right change; on a catalogue page they jump a window from any other row.
+extern bool CurrentRowHasValue;
 extern std::uint32_t MenuLevel;
 extern SubmenuId SubmenuStack[kStackSize];
 extern std::uint32_t OptionStack[kStackSize];
@@ -87,6 +92,8 @@ extern bool ReopenedOnPage;
 // Input
 bool NavJustPressed(NavInput input);
 bool NavRepeatDue(NavInput input);
+// Up or Down held past kFastTravelMs.
+bool FastTravelDue(NavInput input);
 bool NavPressed(NavInput input);
 bool LeftPressed();
 bool RightPressed();
@@ -109,6 +116,10 @@ void MoveUp();
 void MoveDown();
 void WrapToLast();
 void WrapToFirst();
+// A window of rows down or up (catalogue pages' Left and Right), stopping at
+// the last or first row and wrapping from there.
+void JumpDown();
+void JumpUp();
 // The move off a heading the cursor landed on: on in the direction of the last
 // move, or, after a wrap from the first row to the last, on to row 1.
 void StepOffHeading();

@@ -198,6 +198,13 @@ bool ValueRowStart(const char* label) {
     OptionPressed = false;
     return StartRow(label, &OptionPressed, [] {}, kNoTarget);
 }
+
+// The start of a row with a value of its own: one Left and Right change, or a switch.
+bool OwnValueRowStart(const char* label) {
+    const bool visible = ValueRowStart(label);
+    if (IsCurrentRow()) CurrentRowHasValue = true;
+    return visible;
+}
 }  // namespace
 
 void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
@@ -209,7 +216,7 @@ void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
 void SubmenuOption(const char* label, SubmenuId target) { Option(label, &OptionPressed, [] {}, target); }
 
 void ToggleOption(const char* label, bool* value, Action action) {
-    const bool visible = ValueRowStart(label);
+    const bool visible = OwnValueRowStart(label);
     if (visible) DrawRowLabel(label, kTickWidth);
     if (OptionPressed) {
         *value = !*value;
@@ -222,10 +229,10 @@ void ToggleOption(const char* label, bool* value, Action action) {
 
 void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::int32_t max, std::int32_t step,
                Action action) {
-    if (!ValueRowStart(label)) return;
+    if (!OwnValueRowStart(label)) return;
     if (IsCurrentRow()) {
         if (OptionPressed) {
-            const float typed = NumberEntry();
+            const float typed = NumberEntry(label, min, max, true);
             if (std::isfinite(typed)) {  // cancelled, no number, "nan" or "inf": keep the value, run nothing
                 *value = TypedInteger(typed);
                 action();
@@ -244,10 +251,10 @@ void IntOption(const char* label, std::int32_t* value, std::int32_t min, std::in
 }
 
 void FloatOption(const char* label, float* value, float min, float max, float step, Action action) {
-    if (!ValueRowStart(label)) return;
+    if (!OwnValueRowStart(label)) return;
     if (IsCurrentRow()) {
         if (OptionPressed) {
-            const float typed = NumberEntry();
+            const float typed = NumberEntry(label, min, max, false);
             if (std::isfinite(typed)) {
                 *value = typed;
                 action();
@@ -271,7 +278,7 @@ void FloatOption(const char* label, float* value, float min, float max, float st
 }
 
 void ListOption(const char* label, const char* current, std::int32_t* index, std::int32_t highest, Action action) {
-    if (!ValueRowStart(label)) return;
+    if (!OwnValueRowStart(label)) return;
     if (IsCurrentRow()) {
         if (OptionPressed) {
             action();

@@ -5,6 +5,7 @@
 
 #include "menu/page_pass.h"
 #include "menu/rows.h"
+#include "menu/page_table.h"
 #include "menu/text.h"
 
 char MenuFilter[kFilterLength + 1] = {};
@@ -79,7 +80,9 @@ void LeaveFilter() {
 }
 
 void StartSearch() {
-    const char* typed = KeyboardEntry("", MenuFilter, static_cast<int>(kFilterLength));
+    char prompt[96];
+    std::snprintf(prompt, sizeof prompt, "Search %s", PageSubtitle(CurrentSubmenu));
+    const char* typed = KeyboardEntry("", MenuFilter, static_cast<int>(kFilterLength), prompt);
     if (typed == nullptr) return;  // cancelled: the page stays as it was
     if (typed[0] == '\0') return LeaveFilter();
     ChangeFilter(CurrentSubmenu, typed);

@@ -10,8 +10,10 @@
 #include "host/wait.h"
 #include "host/keys.h"
 #include "menu/drawing.h"
+#include "menu/fit.h"
 #include "menu/page_pass.h"
 #include "host/natives/audio.h"
+#include "host/natives/graphics.h"
 #include "host/natives/hud.h"
 #include "host/natives/misc.h"
 #include "host/natives/uilog.h"
@@ -119,9 +121,47 @@ void Notify(const char* message) {
 
 void PlayFrontendSound(const char* name, const char* set) { PlaySoundFrontend(name, set, 0, 0); }
 
-const char* KeyboardEntry(const char* title, const char* initialText, int maxLength) {
+namespace {
+// The prompt line: centred above the game's keyboard, on a dark band.
+constexpr float kPromptX = 0.5f;
+constexpr float kPromptY = 0.3f;
+constexpr float kPromptScale = 0.42f;
+constexpr float kPromptBandHeight = 0.045f;
+constexpr float kPromptBandMargin = 0.02f;
+
+// Formed once per keyboard, so the frames of waiting copy nothing.
+struct PromptLine {
+    char text[320];
+    float width = 0.0f;
+};
+PromptLine Prompt;
+
+void PreparePrompt(const char* prompt) {
+    char shown[256];
+    fit::FitText(shown, sizeof shown, prompt != nullptr ? prompt : "", kPromptScale, 0.9f);
+    std::snprintf(Prompt.text, sizeof Prompt.text, "%s%s%s", kFontOpen, shown, kFontClose);
+    Prompt.width = fit::TextWidth(shown, kPromptScale);
+}
+
+// Drawn with the text natives themselves: while the keyboard is open the
+// menu's own drawing is shut (its frame is gone).
+void DrawPrompt() {
+    DrawRectangle(kPromptX, kPromptY + kPromptBandHeight / 2.0f, Prompt.width + 2.0f * kPromptBandMargin,
+                  kPromptBandHeight, 0, 0, 0, 190);
+    SetTextCentreNative(1);
+    SetTextColourNative(255, 255, 255, 255);
+    SetTextScaleNative(0.0f, kPromptScale);
+    DisplayText(ColourGameString(LiteralGameString(Prompt.text)), kPromptX, kPromptY + 0.008f);
+}
+}  // namespace
+
+const char* KeyboardEntry(const char* title, const char* initialText, int maxLength, const char* prompt) {
     DisplayOnscreenKeyboard(1, title, "", initialText, "", "", "", maxLength);
-    while (UpdateOnscreenKeyboard() == 0) FrameWait(0);
+    PreparePrompt(prompt);
+    while (UpdateOnscreenKeyboard() == 0) {
+        DrawPrompt();
+        FrameWait(0);
+    }
     // The keys typed into the keyboard, its confirming Enter or a keypad digit
     // included, are the keyboard's: none of them acts on the menu or a hotkey.
     FenceKeys();
@@ -152,8 +192,27 @@ void CountText(char* to, std::size_t size, const char* label, std::size_t count)
     CopyText(to + n, size - n, digits + d);
 }
 
-float NumberEntry() {
-    const char* text = KeyboardEntry("", "", 20);
+namespace {
+// A bound as the prompt shows it: two decimals at most, one at least for a float row.
+void FormatBound(char* to, std::size_t size, double value, bool integer) {
+    if (integer) {
+        std::snprintf(to, size, "%.0f", value);
+        return;
+    }
+    std::snprintf(to, size, "%.2f", value);
+    const std::size_t length = std::strlen(to);
+    if (length >= 2 && to[length - 1] == '0' && to[length - 2] != '.') to[length - 1] = '\0';
+}
+}  // namespace
+
+float NumberEntry(const char* label, double min, double max, bool integer) {
+    char low[48];
+    char high[48];
+    FormatBound(low, sizeof low, min, integer);
+    FormatBound(high, sizeof high, max, integer);
+    char prompt[256];
+    std::snprintf(prompt, sizeof prompt, "%s (%s to %s)", label, low, high);
+    const char* text = KeyboardEntry("", "", 20, prompt);
     // A cancelled keyboard, or a text the conversion takes nothing from ("",
     // "-", "abc"), is no number: the row keeps its value rather than taking 0.
     if (text == nullptr) return std::numeric_limits<float>::quiet_NaN();

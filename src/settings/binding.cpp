@@ -21,6 +21,8 @@ void Binding::Load() const {
     else *hotkey_ = Reader.ReadHotkey(*setting_);
 }
 
+IniText Binding::HotkeyText() const { return Reader.ReadString(setting_->section, setting_->key, setting_->textDefault); }
+
 void Binding::Save() const {
     if (bool_ != nullptr) Writer.Write(*setting_, *bool_);
     else if (float_ != nullptr) Writer.Write(*setting_, *float_);

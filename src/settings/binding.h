@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "settings/ini.h"
 #include "settings/layout.h"
 
 class Binding {
@@ -26,6 +27,8 @@ public:
 
     // Reads the key into the variable, with the layout's default.
     void Load() const;
+    // A hotkey's text as the file holds it (its default where it holds none).
+    IniText HotkeyText() const;
     // Writes the variable's value under the key; hotkeys are never written.
     void Save() const;
 

@@ -29,14 +29,15 @@ TEST(LoadNotice, ComesOnceOnTheFrameAfterTheFirstRead) {
 TEST(LoadNotice, NamesTheOpenKeyOrWhatKeepsItFromOpeningTheMenu) {
     const struct {
         const char* name;
-        const char* settings;
+        std::string settings;
         std::string notice;  // empty: none
         std::uint32_t tap;   // the key the file gives, or F3 where it gives none
         bool opens;          // tapping it opens the menu
     } cases[] = {
         {"the default", "", kLoaded + ": F3 opens the menu", vk::F3, true},
         {"a name", "[Hotkeys]\nOpen/Close Trainer=f5\n", kLoaded + ": F5 opens the menu", 0x74, true},
-        {"a code the names lack", "[Hotkeys]\nOpen/Close Trainer=45\n", kLoaded + ": key 45 opens the menu", 45, true},
+        {"a code the names lack", "[Hotkeys]\nOpen/Close Trainer=145\n", kLoaded + ": key 145 opens the menu", 145,
+         true},
         {"shared with a hotkey that acts first",
          "[Hotkeys]\nOpen/Close Trainer=F12\n",
          kLoaded + ", but Open/Close Trainer and Teleport To Waypoint share F12: change one in Dustveil.ini. " +
@@ -48,9 +49,33 @@ TEST(LoadNotice, NamesTheOpenKeyOrWhatKeepsItFromOpeningTheMenu) {
         {"two other hotkeys shared", "[Hotkeys]\nMenu Up=0x79\n",
          kLoaded + ": F3 opens the menu, but Menu Up and No Clip share F10: change one in Dustveil.ini. " + kGamepad,
          vk::F3, true},
-        {"no key", "[Hotkeys]\nOpen/Close Trainer=F25\n",
+        {"no key", "[Hotkeys]\nOpen/Close Trainer=\n",
          kLoaded + ", but no key opens the menu: see Open/Close Trainer in Dustveil.ini. " + kGamepad,
          vk::F3, false},
+        {"an open key the names lack", "[Hotkeys]\nOpen/Close Trainer=F25\n",
+         kLoaded + ", but Open/Close Trainer=F25 is not a key, so no key opens the menu: change it in Dustveil.ini. " +
+             kGamepad,
+         vk::F3, false},
+        {"an open key outside the codes", "[Hotkeys]\nOpen/Close Trainer=4294967295\n",
+         kLoaded + ", but Open/Close Trainer=4294967295 is not a key, so no key opens the menu: change it in "
+                   "Dustveil.ini. " + kGamepad,
+         vk::F3, false},
+        {"a menu key the names lack", "[Hotkeys]\nMenu Select=SPACEBAR\n",
+         kLoaded + ": F3 opens the menu, but Menu Select=SPACEBAR is not a key: change it in Dustveil.ini. " +
+             kGamepad,
+         vk::F3, true},
+        {"a hotkey outside the codes", "[Hotkeys]\nTeleport To Waypoint=255\n",
+         kLoaded + ": F3 opens the menu, but Teleport To Waypoint=255 is not a key: change it in Dustveil.ini. " +
+             kGamepad,
+         vk::F3, true},
+        {"a long text, cut", "[Hotkeys]\nNo Clip=" + std::string(200, 'x') + "\n",
+         kLoaded + ": F3 opens the menu, but No Clip=" + std::string(32, 'x') +
+             " is not a key: change it in Dustveil.ini. " + kGamepad,
+         vk::F3, true},
+        {"empty keys say nothing", "[Hotkeys]\nMenu Select=\nNo Clip=  \nWorld Changes=\n",
+         kLoaded + ": F3 opens the menu", vk::F3, true},
+        {"the new names", "[Hotkeys]\nOpen/Close Trainer=insert\nMenu Select=Space\nMenu Back=d0\n",
+         kLoaded + ": INSERT opens the menu", 0x2D, true},
         {"hidden", "[Toggles]\nMenu : Hide Load Notice=True\n", "", vk::F3, true},
         {"hidden, with no key", "[Toggles]\nMenu : Hide Load Notice=true\n[Hotkeys]\nOpen/Close Trainer=\n", "",
          vk::F3, false},

@@ -154,17 +154,33 @@ TEST(SimCommand, ErrorsExitNonZeroAndNameTheProblem) {
 // name is pressed by the same name.
 TEST(SimCommand, ScriptStepsTakeTheSettingsFilesKeyNames) {
     TempFolder folder;
-    for (const char* key : {"F24", "num*", "NUM+", "num-", "NUM/", "num.", "Enter", "backspace", "up", "pagedown", "7"}) {
-        const Result r = RunSim(std::string("--frames 0 --run 'press ") + key + "'");
-        EXPECT_EQ(r.exitCode, 0) << key << ": " << r.output;
+    std::string steps = "--frames 0 --run '";
+    for (const char* key : {"F24", "num*", "NUM+", "num-", "NUM/", "num.", "Enter", "backspace", "up", "pagedown", "7",
+                            "Insert", "delete", "HOME", "end", "Space", "tab", "ESCAPE", "d0", "D9", "plus", "MINUS",
+                            "comma", "PERIOD"})
+        steps += std::string("press ") + key + "; ";
+    const Result all = RunSim(steps + "wait 1'");
+    EXPECT_EQ(all.exitCode, 0) << steps << ": " << all.output;
+    // A key the file sets by name is pressed by that name, and moves the cursor; the keypad's 2 no longer does.
+    const struct {
+        const char* file;
+        const char* pressed;
+    } cases[] = {{"num*", "NUM*"}, {"space", "SPACE"}, {"D5", "d5"}, {"Period", "PERIOD"}, {"home", "Home"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove_all("game");
+        std::filesystem::create_directory("game");
+        std::ofstream("game/Dustveil.ini") << "[Hotkeys]\nMenu Down=" << c.file << "\n";
+        ASSERT_EQ(RunSim(std::string("--settings game --trace t.txt --run 'press F3; wait 1; press ") + c.pressed +
+                         "; press num2'")
+                      .exitCode,
+                  0);
+        const std::string trace = ReadFile("t.txt");
+        std::size_t moves = 0;
+        for (auto at = trace.find("\"NAV_DOWN\""); at != std::string::npos; at = trace.find("\"NAV_DOWN\"", at + 1))
+            ++moves;
+        EXPECT_EQ(moves, 1u);
     }
-    std::filesystem::create_directory("game");
-    std::ofstream("game/Dustveil.ini") << "[Hotkeys]\nMenu Down=num*\n";
-    ASSERT_EQ(RunSim("--settings game --trace t.txt --run 'press F3; wait 1; press NUM*; press num2'").exitCode, 0);
-    const std::string trace = ReadFile("t.txt");
-    std::size_t moves = 0;
-    for (auto at = trace.find("\"NAV_DOWN\""); at != std::string::npos; at = trace.find("\"NAV_DOWN\"", at + 1)) ++moves;
-    EXPECT_EQ(moves, 1u) << "NUM* moves down; the keypad's 2 no longer does";
 }
 
 // What a run leaves behind and what it says about the frames it ran.

@@ -145,6 +145,8 @@ TEST(KeyNames, RunsOfKeysFollowWindowsCodes) {
     for (char d = '0'; d <= '9'; ++d)
         EXPECT_EQ(KeyCodeOfName(std::string("NUM") + d), 0x60u + static_cast<std::uint32_t>(d - '0')) << d;
     for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(KeyCodeOfName(std::string(1, c)), static_cast<std::uint32_t>(c)) << c;
+    for (char d = '0'; d <= '9'; ++d)
+        EXPECT_EQ(KeyCodeOfName(std::string("d") + d), static_cast<std::uint32_t>(d)) << "the digit row's " << d;
 }
 
 TEST(KeyNames, SingleKeysInAnyLetterCase) {
@@ -155,7 +157,10 @@ TEST(KeyNames, SingleKeysInAnyLetterCase) {
         {"NUM*", 0x6A}, {"NUM+", 0x6B}, {"NUM-", 0x6D}, {"NUM.", 0x6E}, {"NUM/", 0x6F},
         {"PAGEUP", 0x21}, {"pagedown", 0x22}, {"Left", 0x25}, {"up", 0x26}, {"RIGHT", 0x27}, {"down", 0x28},
         {"Enter", 0x0D}, {"BackSpace", 0x08}, {"f12", 0x7B}, {"x", 0x58},
+        {"Insert", 0x2D}, {"DELETE", 0x2E}, {"home", 0x24}, {"End", 0x23}, {"space", 0x20}, {"TAB", 0x09},
+        {"Escape", 0x1B}, {"plus", 0xBB}, {"MINUS", 0xBD}, {"Comma", 0xBC}, {"period", 0xBE},
         {"", 0}, {"F25", 0}, {"F0", 0}, {"NUM", 0}, {"NUM*5", 0}, {"0", 0}, {"ENTER ", 0}, {"AB", 0},
+        {"D", 0x44}, {"D10", 0}, {"SPACEBAR", 0}, {"ESC", 0}, {"DEL", 0}, {"+", 0}, {"-", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(KeyCodeOfName(c.name), c.code) << '"' << c.name << '"';
 }
@@ -170,7 +175,7 @@ TEST(KeyNames, EachNameAndCodeOnceAndEveryCodeAKey) {
         EXPECT_LT(key.code, kKeyCount) << key.name;
         EXPECT_STREQ(KeyNameOfCode(key.code), key.name);
     }
-    EXPECT_EQ(KeyNameOfCode(0x2D), nullptr) << "Insert has a code but no name";
+    EXPECT_EQ(KeyNameOfCode(0x91), nullptr) << "Scroll Lock has a code but no name";
     EXPECT_EQ(KeyNameOfCode(0), nullptr);
 }
 

@@ -87,8 +87,11 @@ TEST(Hotkeys, TextIsAKeyNameOrAnIntegerLiteral) {
         // names, in any letter case
         {"F4", 0x73}, {"f4", 0x73}, {"F24", 0x87}, {"NUM5", 0x65}, {"num*", 0x6A}, {"PageUp", 0x21},
         {"ENTER", 0x0D}, {"backspace", 0x08}, {"Up", 0x26}, {"z", 0x5A}, {" F4 ", 0x73},
+        {"SPACE", 0x20}, {"insert", 0x2D}, {"Home", 0x24}, {"END", 0x23}, {"Delete", 0x2E}, {"tab", 0x09},
+        {"ESCAPE", 0x1B}, {"D8", 0x38}, {"d0", 0x30}, {"PLUS", 0xBB}, {"minus", 0xBD}, {"COMMA", 0xBC},
+        {"Period", 0xBE},
         // not names: the integer reading, which gives no key for these
-        {"F25", 0}, {"F0", 0}, {"NUM", 0}, {"NUM10", 0}, {"F 4", 0}, {"abc", 0}, {"PAGE UP", 0},
+        {"F25", 0}, {"F0", 0}, {"NUM", 0}, {"NUM10", 0}, {"F 4", 0}, {"abc", 0}, {"PAGE UP", 0}, {"SPACEBAR", 0}, {"D10", 0},
         // numbers, read as before names were allowed
         {"115", 115}, {"0x73", 115}, {"113", 113}, {"0x71", 113}, {"0X7B", 123}, {"0171", 121}, {"08", 0},
         {"8", 8}, {"", 0}, {"-1", 0}, {"0x", 0}, {"0", 0}, {"254", 254}, {"255", 0}, {"4294967295", 0},

@@ -87,7 +87,7 @@ void PlayScenario(const char* name) {
 
 void PlayScenarioFromKeyboard() {
     if (!DoesEntityExist(PlayerPed())) return;
-    const char* typed = KeyboardEntry("FMMC_KEY_TIP8", "WORLD_HUMAN_SMOKE", kTypedScenarioLength);
+    const char* typed = KeyboardEntry("FMMC_KEY_TIP8", "WORLD_HUMAN_SMOKE", kTypedScenarioLength, "Scenario name");
     // A cancelled keyboard gives no text, and an empty one names no scenario.
     if (typed == nullptr || typed[0] == '\0') return;
     // The text is the game's, good only until its next native: keep a copy.

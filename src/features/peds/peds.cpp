@@ -166,7 +166,7 @@ void SpawnSelectedPed() {
 
 void SelectPedFromKeyboard() {
     if (!DoesEntityExist(PlayerPed())) return;
-    const char* typed = KeyboardEntry("FMMC_KEY_TIP8", "player_zero", kPedNameMaxLength);
+    const char* typed = KeyboardEntry("FMMC_KEY_TIP8", "player_zero", kPedNameMaxLength, "Model name");
     // Cancelled or left empty: nothing at all happens.
     if (typed == nullptr || typed[0] == '\0') return;
     // The game owns the text and may reuse it with the next native: copy it first.
