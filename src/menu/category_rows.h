@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "menu/page_pass.h"
 #include "menu/rows.h"
 #include "menu/search.h"
 
@@ -23,6 +24,7 @@ void CategoryListRows(const char* listLabel, const std::array<const char*, Categ
     constexpr auto kHighest = static_cast<std::int32_t>(CategoryCount) - 1;
     // The choice is a program-wide variable: keep it a valid position whatever wrote it.
     choice = std::clamp(choice, 0, kHighest);
+    NoteCategories({categories, &choice});
     ListOption(listLabel, categories[static_cast<std::size_t>(choice)], &choice, kHighest, [] {});
     for (const Entry& entry : table) {
         if (!inCategory(entry, choice) || !FilterShows(entry.label, GameNameOf(entry))) continue;
