@@ -24,6 +24,7 @@
 #include "flat_host.h"
 #include "host/composition.h"
 #include "host/main_loop.h"
+#include "menu/row_hotkeys.h"
 #include "menu/search.h"
 #include "menu/drawing.h"
 #include "menu/menu_state.h"
@@ -145,6 +146,27 @@ void SpawnedVehiclesExist(int count) {
     LastSpawnedVehicle = SpawnedVehicles.At(SpawnedVehicles.Count() - 1);
 }
 
+// Twenty rows on keys of their own, none pressed: a closed-menu frame looks at
+// no page and at no binding while no key moves.
+void TwentyRowHotkeys() {
+    const char* const rows[] = {
+        "Player Options : God Mode", "Player Options : Infinite Stamina", "Player Options : Infinite Dead Eye",
+        "Player Options : Clear Dead Eye", "Player Options : Infinite Cores", "Player Options : Restore Cores",
+        "Player Options : Activate Overpowers", "Vehicle Options : Set On Ground", "Vehicle Options : Warp Into Vehicle",
+        "Vehicle Options : Explode Vehicle", "Vehicle Options : Delete Last Spawned",
+        "Vehicle Options : Delete All Spawned", "Vehicle Options : armoredCar01x", "Vehicle Options : armoredCar03x",
+        "Change Model : Players : John Marston", "Change Model : Players : Arthur Morgan",
+        "By Quennick : Teleport options", "By Quennick : Player Options", "Teleport Options : No Clip",
+        "Settings : Save Settings"};
+    const char* const keys[] = {"F1",  "F2",  "F4",  "F5",  "F6",  "F7",  "F8",  "F9",  "F13", "F14",
+                                "F15", "F16", "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24"};
+    static_assert(std::size(rows) == 20 && std::size(keys) == 20);
+    std::string text = "[Row Hotkeys]\n";
+    for (std::size_t i = 0; i < std::size(rows); ++i) text += std::string(rows[i]) + "=" + keys[i] + "\n";
+    std::ofstream("Dustveil.ini") << text;
+    ReadRowHotkeys();
+}
+
 void Reset() {
     CurrentSubmenu = Closed;
     ClearFilter();
@@ -185,6 +207,7 @@ struct Scenario {
 };
 const Scenario kScenarios[] = {
     {"MenuClosedDefaults", false, [] {}, Frame},
+    {"MenuClosed20RowHotkeys", false, TwentyRowHotkeys, Frame},
     // The stress case: every question answered "yes", so every ped is looted,
     // pushed and cleared every frame, as no game frame does.
     {"MenuClosedEverythingOn255Peds", true, [] { BusyWorld(true); flat::SetPeds(255); }, Frame},

@@ -17,6 +17,7 @@
 #include "host/load_notice.h"
 #include "menu/drawing.h"
 #include "menu/pages.h"
+#include "menu/row_hotkeys.h"
 #include "settings/file_watch.h"
 
 namespace {
@@ -48,6 +49,7 @@ static_assert(EachPositionHoldsItsOwnPage(kPageTable), "every page id needs exac
 struct AtLoad {
     AtLoad() {
         UsePageTable(kPageTable);
+        UseHotkeyAreas(kAreas);
         LoadSettings();
     }
 };
@@ -88,5 +90,6 @@ void PollSettings() {
     RefreshPlayerStats();
     RefreshHorseStats();
     ReadScenarioHotkeys();
+    ReadRowHotkeys();
     ArmLoadNotice(kAreas);
 }

@@ -3,6 +3,7 @@
 // hotkey in the settings file, and what dustveil-sim's script steps name. A
 // constant table, so that reading a name allocates nothing.
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 struct KeyName {
@@ -52,4 +53,16 @@ constexpr const char* KeyNameOfCode(std::uint32_t code) {
     for (const KeyName& key : kKeyNames)
         if (key.code == code) return key.name;
     return nullptr;
+}
+
+// A key as the player reads it: the table's name, or else its code in decimal
+// after `codePrefix` ("key 200" in a notice, "200" where the file takes it).
+struct KeyText {
+    char text[16];
+};
+inline KeyText KeyTextOf(std::uint32_t code, const char* codePrefix = "") {
+    KeyText name{};
+    if (const char* known = KeyNameOfCode(code)) std::snprintf(name.text, sizeof name.text, "%s", known);
+    else std::snprintf(name.text, sizeof name.text, "%.5s%u", codePrefix, code);
+    return name;
 }

@@ -83,6 +83,16 @@ void FenceKeys() {
     for (std::uint64_t& fence : FencedThrough) fence = last;
 }
 
+std::uint64_t KeyEventCount() { return EventCount.load(std::memory_order_acquire); }
+
+std::uint32_t KeyReleasedAfter(std::uint64_t after) {
+    for (std::uint32_t key = 1; key < kKeyCount; ++key) {
+        if (KeyStateTable[key].pressEvent.load(std::memory_order_acquire) <= after) continue;
+        if (KeyJustReleased(key, true)) return key;
+    }
+    return 0;
+}
+
 bool HotkeyHeld(std::uint32_t key) { return key != 0 && KeyHeld(key); }
 
 bool HotkeyJustReleased(std::uint32_t key) { return key != 0 && KeyJustReleased(key, true); }

@@ -19,6 +19,12 @@ void ClearKeyState(std::uint32_t key);
 void FenceKey(std::uint32_t key);
 void FenceKeys();
 
+// Counts the key events the handler has taken: unchanged, no key moved.
+std::uint64_t KeyEventCount();
+// A key just released whose press began after event number `after` (its
+// release taken, as a hotkey's is); 0 for none.
+std::uint32_t KeyReleasedAfter(std::uint64_t after);
+
 // Hotkeys from the settings file: 0 means "no key", which nothing matches.
 bool HotkeyHeld(std::uint32_t key);
 bool HotkeyJustReleased(std::uint32_t key);

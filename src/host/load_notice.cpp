@@ -1,9 +1,11 @@
 #include "host/load_notice.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "host/key_names.h"
 #include "settings/ini.h"
+#include "menu/row_hotkeys.h"
 #include "menu/text.h"
 
 bool HideLoadNotice = false;
@@ -27,15 +29,7 @@ void EachHotkey(std::span<const FeatureArea* const> areas, F f) {
                 if (b->setting().kind == SettingKind::Hotkey) f(*b, position++);
 }
 
-struct KeyText {
-    char text[16];
-};
-KeyText NameOf(std::uint32_t code) {
-    KeyText name{};
-    if (const char* known = KeyNameOfCode(code)) std::snprintf(name.text, sizeof name.text, "%s", known);
-    else std::snprintf(name.text, sizeof name.text, "key %u", code);
-    return name;
-}
+KeyText NameOf(std::uint32_t code) { return KeyTextOf(code, "key "); }
 
 // A hotkey whose text is not blank yet names no key ("SPACEBAR", "255"): the
 // player meant a key, so the notice names it rather than dropping it silently.
@@ -56,9 +50,20 @@ bool IsUnreadable(const Binding& b, UnreadableKey& found) {
 // At most this much of an unreadable text is shown: the notice must keep its ending.
 constexpr int kShownTextLength = 32;
 
+const char* KeysNotice(std::span<const FeatureArea* const> areas, char* buffer, std::size_t size);
+
 }  // namespace
 
 const char* LoadNoticeText(std::span<const FeatureArea* const> areas, char* buffer, std::size_t size) {
+    KeysNotice(areas, buffer, size);
+    // Row hotkeys the menu cannot find follow, named as the file has them.
+    const std::size_t used = std::strlen(buffer);
+    if (used + 1 < size) RowHotkeyProblems(buffer + used, size - used);
+    return buffer;
+}
+
+namespace {
+const char* KeysNotice(std::span<const FeatureArea* const> areas, char* buffer, std::size_t size) {
     const Binding* open = nullptr;
     EachHotkey(areas, [&](const Binding& b, int) {
         if (&b.setting() == &settings::OpenCloseTrainer) open = &b;
@@ -120,6 +125,7 @@ const char* LoadNoticeText(std::span<const FeatureArea* const> areas, char* buff
                       NameOf(*first->hotkeyVariable()).text, kGamepadWayIn);
     return buffer;
 }
+}  // namespace
 
 void ArmLoadNotice(std::span<const FeatureArea* const> areas) {
     if (State != Notice::Waiting) return;
@@ -131,6 +137,6 @@ void LoadNoticeTick() {
     if (State != Notice::Due) return;
     State = Notice::Done;
     if (HideLoadNotice) return;
-    static char text[256];
+    static char text[1024];
     Notify(LoadNoticeText(NoticeAreas, text, sizeof text));
 }

@@ -7,9 +7,11 @@
 #include "host/random.h"
 #include "menu/drawing.h"
 #include "menu/menu_state.h"
+#include "menu/row_hotkeys.h"
 
 void MainLoopPass() {
     DrawMenu();
+    RowKeyCaptureTick();
     FeatureTick();
     MenuTick();
     FrameWait(0);

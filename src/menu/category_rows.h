@@ -74,6 +74,7 @@ void CategoryListRows(const char* listLabel, const std::array<const char*, Categ
             for (std::int32_t c = 0; c <= kHighest && !inCategory(kept, choice); ++c)
                 if (inCategory(kept, c)) choice = c;
         }
+        NoteCategories({categories, &choice});
         ListOption(listLabel, categories[static_cast<std::size_t>(choice)], &choice, kHighest, [] {});
         for (const Entry& entry : table) {
             if (!inCategory(entry, choice)) continue;

@@ -7,6 +7,7 @@
 #include "host/natives/pad.h"
 #include "menu/page_pass.h"
 #include "menu/page_table.h"
+#include "menu/row_hotkeys.h"
 #include "menu/pages.h"
 #include "menu/search.h"
 #include "menu/style.h"
@@ -37,6 +38,7 @@ std::uint32_t NavKeys[NavInputCount] = {
     DefaultHotkey(settings::MenuBack),
     DefaultHotkey(settings::MenuSelect),
     DefaultHotkey(settings::MenuSearch),
+    DefaultHotkey(settings::MenuBind),
 };
 std::int32_t HeldDirection = 0;
 std::uint64_t RepeatAt = 0;
@@ -60,6 +62,7 @@ constexpr Hash kNavControl[NavInputCount] = {
     0x5B48F938,  // back: B (circle)
     0xC7B5340A,  // select: A (cross)
     0,           // search: none, and never asked for
+    0,           // bind: none, and never asked for
 };
 
 constexpr Hash kSuppressedControls[] = {
@@ -114,21 +117,25 @@ bool FastTravelDue(NavInput input) {
 
 bool NavPressed(NavInput input) { return NavRepeatDue(input) || NavJustPressed(input); }
 
-// A page pass reads no key: a release stays for the live run.
+// A page pass reads no key: a release stays for the live run. Nor does a row
+// hotkey's run (it selects its row alone) or a page while a key is asked for.
+bool RowKeysIgnored() { return InPagePass() || SelectingRow() || RowKeyCaptureOpen(); }
+
 bool LeftPressed() {
-    if (InPagePass() || !NavPressed(NavLeft)) return false;
+    if (RowKeysIgnored() || !NavPressed(NavLeft)) return false;
     PlayMenuSound("NAV_LEFT");
     return true;
 }
 
 bool RightPressed() {
-    if (InPagePass() || !NavPressed(NavRight)) return false;
+    if (RowKeysIgnored() || !NavPressed(NavRight)) return false;
     PlayMenuSound("NAV_RIGHT");
     return true;
 }
 
 bool SelectPressed() {
-    if (InPagePass() || !NavJustPressed(NavSelect)) return false;
+    if (SelectingRow()) return true;
+    if (RowKeysIgnored() || !NavJustPressed(NavSelect)) return false;
     PlayMenuSound("SELECT");
     return true;
 }
@@ -173,6 +180,7 @@ void GoBack() {
 }
 
 void CloseMenu() {
+    CancelRowKeyCapture();
     PlayMenuSound("MENU_CLOSE");
     NoteMenuPlace();
     CurrentSubmenu = Closed;
@@ -287,6 +295,8 @@ void MenuNavigation() {
     LandOnFirstMatch();
     if (IsPauseMenuActive()) CloseMenu();
     SuppressGameControls();
+    // "Menu Bind", and the key it waits for: meanwhile no key moves the menu.
+    if (RowHotkeyMenuInput()) return;
     // Catalogue pages are long: Left and Right on a row that has no value to
     // change travel a window at a time.
     if (SearchablePage(CurrentSubmenu) && !CurrentRowHasValue) {
@@ -324,6 +334,7 @@ void MenuNavigation() {
 void MenuTick() {
     if (CurrentSubmenu == Closed) {
         TryOpenMenu();
+        if (CurrentSubmenu == Closed) RowHotkeysTick();
         return;
     }
     // Drawn here, after the features: one that closes the menu (a no-clip

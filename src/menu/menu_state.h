@@ -33,10 +33,11 @@ enum SubmenuId : std::int32_t {
     SpawnBodyguard,
     BodyguardWeapon,
     ScreenFX,
+    RowHotkeys,
     SubmenuCount
 };
 
-// NavSearch is a keyboard key alone: no gamepad button is free for it.
+// NavSearch and NavBind are keyboard keys alone: no gamepad button is free for them.
 enum NavInput : std::int32_t {
     NavNone = 0,
     NavUp = 1,
@@ -46,6 +47,7 @@ enum NavInput : std::int32_t {
     NavBack,
     NavSelect,
     NavSearch,
+    NavBind,
     NavInputCount
 };
 

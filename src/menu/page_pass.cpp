@@ -1,5 +1,6 @@
 #include "menu/page_pass.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "host/wait.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-enum class Pass { Live, Count, Redraw };
+enum class Pass { Live, Count, Redraw, Select };
 Pass Mode = Pass::Live;
 
 // Which rows a page holds depends on the page, the way it was reached and its filter.
@@ -41,12 +42,19 @@ RowMark FoundMark;
 // The entry noted for the row about to count itself, and that row's number.
 const void* NextRowEntry = nullptr;
 std::uint32_t NextRowEntryAt = 0;
+RowKind FoundKind = RowKind::Heading;
+// A pass that describes a row by its number copies its label here.
+std::uint32_t SoughtRow = 0;
+char* SoughtRowLabel = nullptr;
+std::size_t SoughtRowLabelSize = 0;
+PageCategories RunCategories;
 
 // The live run is drawing into the frame marked here; a wait since ends it.
 bool PageRunning = false;
 std::uint64_t DrawnAtWaits = 0;
 
 void BeginRun() {
+    RunCategories = {};
     HeadingCount = 0;
     HeadingsPage = OpenPage();
     RowCounter = 0;
@@ -71,6 +79,7 @@ std::uint32_t RunPass(Pass mode, const Sought& sought) {
     SoughtMarkRow = sought.markRow;
     FoundRow = 0;
     FoundMark = {};
+    FoundKind = RowKind::Heading;
     BeginRun();
     RunCurrentPage();
     const std::uint32_t rows = RowCounter;
@@ -79,21 +88,76 @@ std::uint32_t RunPass(Pass mode, const Sought& sought) {
     SoughtLabel = nullptr;
     SoughtEntryOf = nullptr;
     SoughtMarkRow = 0;
+    SoughtRow = 0;
     RowCounter = counter;
     RowY = rowY;
     OptionPressed = pressed;
     return rows;
 }
 
+// What a pass of another page than the open one would change.
+struct MenuSnapshot {
+    SubmenuId submenu = Closed;
+    std::uint32_t option = 0;
+    std::uint32_t count = 0;
+    std::uint32_t counter = 0;
+    float rowY = 0.0f;
+    bool pressed = false;
+    bool hasValue = false;
+    SubmenuId pending = Closed;
+    std::uint16_t lastMove = 0;
+    std::uint32_t headings[kHeadingSlots] = {};
+    std::size_t headingCount = 0;
+    PageKey headingsPage;
+};
+
+MenuSnapshot TakeSnapshot() {
+    MenuSnapshot s;
+    s.submenu = CurrentSubmenu;
+    s.option = CurrentOption;
+    s.count = OptionCount;
+    s.counter = RowCounter;
+    s.rowY = RowY;
+    s.pressed = OptionPressed;
+    s.hasValue = CurrentRowHasValue;
+    s.pending = PendingSubmenu;
+    s.lastMove = LastMove;
+    std::memcpy(s.headings, Headings, sizeof Headings);
+    s.headingCount = HeadingCount;
+    s.headingsPage = HeadingsPage;
+    return s;
+}
+
+void Restore(const MenuSnapshot& s) {
+    CurrentSubmenu = s.submenu;
+    CurrentOption = s.option;
+    OptionCount = s.count;
+    RowCounter = s.counter;
+    RowY = s.rowY;
+    OptionPressed = s.pressed;
+    CurrentRowHasValue = s.hasValue;
+    PendingSubmenu = s.pending;
+    LastMove = s.lastMove;
+    std::memcpy(Headings, s.headings, sizeof Headings);
+    HeadingCount = s.headingCount;
+    HeadingsPage = s.headingsPage;
+}
+
 }  // namespace
 
-bool InPagePass() { return Mode != Pass::Live; }
+bool InPagePass() { return Mode == Pass::Count || Mode == Pass::Redraw; }
+
+bool SelectingRow() { return Mode == Pass::Select; }
 
 bool CountingPass() { return Mode == Pass::Count; }
 
-bool PassSeeksRow() { return SoughtLabel != nullptr || SoughtEntryOf != nullptr || SoughtMarkRow != 0; }
+bool PassSeeksRow() {
+    return SoughtLabel != nullptr || SoughtEntryOf != nullptr || SoughtMarkRow != 0 || SoughtRow != 0;
+}
 
-bool MenuDrawOpen() { return Mode != Pass::Count && !(PageRunning && FrameWaits() != DrawnAtWaits); }
+bool MenuDrawOpen() {
+    return Mode != Pass::Count && Mode != Pass::Select && !(PageRunning && FrameWaits() != DrawnAtWaits);
+}
 
 std::uint32_t CountPageRows() { return RunPass(Pass::Count, {}); }
 
@@ -136,10 +200,18 @@ bool TakeOneShot(bool& flag) {
     return was;
 }
 
-void NoteRow(const char* label, bool heading) {
-    if (heading && HeadingCount < kHeadingSlots) Headings[HeadingCount++] = RowCounter;
-    if (SoughtLabel != nullptr && FoundRow == 0 && label != nullptr && std::strcmp(label, SoughtLabel) == 0)
+void NoteRow(const char* label, RowKind kind) {
+    if (kind == RowKind::Heading && HeadingCount < kHeadingSlots) Headings[HeadingCount++] = RowCounter;
+    if (SoughtLabel != nullptr && FoundRow == 0 && label != nullptr && std::strcmp(label, SoughtLabel) == 0) {
         FoundRow = RowCounter;
+        FoundKind = kind;
+    }
+    if (SoughtRow != 0 && RowCounter == SoughtRow) {
+        // Copied now: a label may live on the page function's stack.
+        std::snprintf(SoughtRowLabel, SoughtRowLabelSize, "%s", label != nullptr ? label : "");
+        FoundRow = RowCounter;
+        FoundKind = kind;
+    }
     if (SoughtEntryOf == nullptr && SoughtMarkRow == 0) return;
     const void* entry = NextRowEntryAt == RowCounter ? NextRowEntry : nullptr;
     if (SoughtEntryOf != nullptr && FoundRow == 0 && entry == SoughtEntryOf) FoundRow = RowCounter;
@@ -147,6 +219,84 @@ void NoteRow(const char* label, bool heading) {
         FoundMark.entry = entry;
         CopyText(FoundMark.label, sizeof FoundMark.label, label != nullptr ? label : "");
     }
+}
+
+void NoteCategories(PageCategories categories) { RunCategories = categories; }
+
+RowKind DescribeCurrentRow(char* label, std::size_t size, PageCategories& categories) {
+    if (size == 0) return RowKind::Heading;
+    label[0] = '\0';
+    SoughtRow = CurrentOption;
+    SoughtRowLabel = label;
+    SoughtRowLabelSize = size;
+    const MenuSnapshot saved = TakeSnapshot();
+    RunPass(Pass::Count, {});
+    const bool found = FoundRow != 0;
+    categories = RunCategories;
+    Restore(saved);
+    return found ? FoundKind : RowKind::Heading;
+}
+
+PageCategories CategoriesOfPage(SubmenuId page) {
+    const MenuSnapshot saved = TakeSnapshot();
+    CurrentSubmenu = page;
+    RunPass(Pass::Count, {});
+    const PageCategories categories = RunCategories;
+    Restore(saved);
+    return categories;
+}
+
+RowSelection SelectRowOnPage(SubmenuId page, std::int32_t* choice, std::int32_t category, const char* label) {
+    const MenuSnapshot saved = TakeSnapshot();
+    const std::int32_t savedChoice = choice != nullptr ? *choice : 0;
+    const auto restore = [&] {
+        Restore(saved);
+        if (choice != nullptr) *choice = savedChoice;
+    };
+    CurrentSubmenu = page;
+    if (choice != nullptr) *choice = category;
+    const std::uint32_t rows = RunPass(Pass::Count, {label, nullptr, 0});
+    if (FoundRow == 0 || !TakesARowHotkey(FoundKind)) {
+        const bool missing = FoundRow == 0;
+        restore();
+        return missing ? RowSelection::Missing : RowSelection::NotSelectable;
+    }
+    const std::uint32_t row = FoundRow;
+    CurrentOption = row;
+    OptionCount = rows;
+    PendingSubmenu = Closed;
+    OptionPressed = false;
+    const std::uint32_t changes = PageChanges;
+    Mode = Pass::Select;
+    BeginRun();
+    RunCurrentPage();
+    Mode = Pass::Live;
+    const SubmenuId target = PendingSubmenu;
+    if (target == Closed) {
+        // An action that put the menu on a page of its own (a typed ped's
+        // preview page) keeps it there.
+        if (PageChanges != changes || CurrentSubmenu != page) {
+            RowCounter = saved.counter;
+            RowY = saved.rowY;
+            return RowSelection::Done;
+        }
+        restore();
+        return RowSelection::Done;
+    }
+    // A page link: the menu opens on its page, with the bound row's page behind
+    // it, so Back goes there and then home.
+    RowCounter = saved.counter;
+    RowY = saved.rowY;
+    PendingSubmenu = Closed;
+    CurrentSubmenu = MainMenu;
+    MenuLevel = 0;
+    CurrentOption = 1;
+    if (page != MainMenu) {
+        ChangeSubmenu(page);
+        CurrentOption = row;
+    }
+    ChangeSubmenu(target);
+    return RowSelection::Opened;
 }
 
 void CarryPastHeadings() {

@@ -8,8 +8,16 @@
 // while a pass runs.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "menu/menu_state.h"
+
+// What a row is, as it notes itself: only switches, actions and page links
+// can be selected by a row hotkey.
+enum class RowKind : std::uint8_t { Heading, Value, Switch, Action, Link };
+constexpr bool TakesARowHotkey(RowKind kind) {
+    return kind == RowKind::Switch || kind == RowKind::Action || kind == RowKind::Link;
+}
 
 // A pass is running: rows neither react to input nor act, and a page skips
 // its own natives (those that only feed its actions) and one-shot state.
@@ -51,7 +59,38 @@ bool IsHeadingRow(std::uint32_t row);
 bool TakeOneShot(bool& flag);
 
 // Called by every row as it counts itself (RowCounter is its number).
-void NoteRow(const char* label, bool heading);
+void NoteRow(const char* label, RowKind kind);
+
+// A page that shows one category of a list at a time notes the list and the
+// variable that chooses it, as it runs.
+struct PageCategories {
+    std::span<const char* const> names;
+    std::int32_t* choice = nullptr;
+};
+void NoteCategories(PageCategories categories);
+
+// The run that selects a row for a row hotkey: the rows and the page act as
+// in a live run, but nothing is drawn and only the current row is selected.
+bool SelectingRow();
+
+// The open page's current row, as a pass finds it: its kind and its label,
+// copied into `label`; the page's categories in `categories`.
+RowKind DescribeCurrentRow(char* label, std::size_t size, PageCategories& categories);
+// The categories of a page other than the open one (none for most), through a
+// counting pass; the menu's state is left as it was.
+PageCategories CategoriesOfPage(SubmenuId page);
+
+enum class RowSelection {
+    Missing,        // no row of that label on the page now
+    NotSelectable,  // a heading or a row with a value
+    Done,           // selected; the menu is as it was (or where the row's action put it)
+    Opened,         // a page link: the menu is open on its page
+};
+// Finds the row of this label on `page`, with `*choice` set to `category`
+// first where the page has a category list, and selects it as Select would,
+// with nothing drawn. The menu's state (and the category) is left as it was
+// unless the row opens a page.
+RowSelection SelectRowOnPage(SubmenuId page, std::int32_t* choice, std::int32_t category, const char* label);
 
 // The menu's part of a frame, in MenuTick's order: before the frame is drawn,
 // a new page (opened, changed, filtered) is counted and the cursor carried

@@ -50,6 +50,7 @@ void SettingsPage() {
     FloatOption("Menu Position X", &PosX, 0.0f, 0.8f, 0.01f, [] {});
     FloatOption("Menu Position Y", &PosY, 0.0f, 0.9f, 0.01f, [] {});
     Option("Save Settings", &OptionPressed, SaveMenuSettings, kNoTarget);
+    SubmenuOption("Row Hotkeys", RowHotkeys);
 }
 
 void MenuColoursPage() {

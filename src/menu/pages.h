@@ -5,6 +5,7 @@
 #include "host/area.h"
 #include "menu/drawing.h"
 #include "menu/menu_state.h"
+#include "menu/row_hotkeys.h"
 
 void MainMenuPage();
 void SettingsPage();
@@ -30,6 +31,7 @@ inline constexpr Binding MenuRightBinding{settings::MenuRight, NavKeys[NavRight]
 inline constexpr Binding MenuSelectBinding{settings::MenuSelect, NavKeys[NavSelect]};
 inline constexpr Binding MenuBackBinding{settings::MenuBack, NavKeys[NavBack]};
 inline constexpr Binding MenuSearchBinding{settings::MenuSearch, NavKeys[NavSearch]};
+inline constexpr Binding MenuBindBinding{settings::MenuBind, NavKeys[NavBind]};
 void ReadMenuKeys();
 
 inline constexpr PageEntry MenuPages[] = {
@@ -37,6 +39,7 @@ inline constexpr PageEntry MenuPages[] = {
     {Settings, "Settings", SettingsPage},
     {MenuColours, "Menu Colours", MenuColoursPage},
     {ColourOptions, "Colour Options", ColourOptionsPage},
+    {RowHotkeys, "Row Hotkeys", RowHotkeysPage},
 };
 // "Menu : Always Open On Main Page": set by hand in the file, read at load.
 inline constexpr Binding AlwaysOpenOnMainPageBinding{settings::MenuAlwaysOpenOnMainPage, AlwaysOpenOnMainPage};
@@ -44,5 +47,5 @@ inline constexpr const Binding* MenuLoaded[] = {&MenuPositionXBinding, &MenuPosi
                                                 &AlwaysOpenOnMainPageBinding};
 inline constexpr const Binding* MenuPolled[] = {&OpenKeyBinding,     &MenuUpBinding,     &MenuDownBinding, &MenuLeftBinding,
                                                 &MenuRightBinding, &MenuSelectBinding, &MenuBackBinding,
-                                                &MenuSearchBinding};
+                                                &MenuSearchBinding, &MenuBindBinding};
 inline constexpr FeatureArea MenuArea{"menu", MenuPages, MenuLoaded, MenuPolled};

@@ -34,10 +34,12 @@ bool IsCurrentRow() { return RowCounter == CurrentOption; }
 
 // Counts a row, notes it and places it: false when it is not to be drawn (it
 // falls outside the window, or a page pass or a wait keeps the menu from drawing).
-bool CountRow(float base, const char* label, bool heading) {
+bool CountRow(float base, const char* label, RowKind kind) {
     RowCounter += 1;
     RowY = 0.0f;
-    NoteRow(label, heading);
+    NoteRow(label, kind);
+    // A row hotkey's run makes the row it selects and draws nothing.
+    if (SelectingRow()) return IsCurrentRow();
     if (!MenuDrawOpen()) return false;
     const std::uint32_t slot = SlotOf(RowCounter);
     if (slot == 0) return false;
@@ -171,8 +173,8 @@ namespace {
 // A row's start: counted (its label noted for a pass that looks for it), its
 // text colour set and, on the current row, a select press taken. False when
 // the row is outside the window.
-bool StartRow(const char* label, bool* pressed, const Action& action, SubmenuId target) {
-    if (!CountRow(kOptionTop, label, false)) return false;
+bool StartRow(const char* label, bool* pressed, const Action& action, SubmenuId target, RowKind kind) {
+    if (!CountRow(kOptionTop, label, kind)) return false;
     ResetTextStyle();
     SetTextColour(MainTextColour);
     if (IsCurrentRow()) {
@@ -194,21 +196,21 @@ void DrawRowLabel(const char* label, float spriteWidth) {
 
 // Value rows count themselves and take select with the shared pressed flag;
 // the label is drawn with the value, once the value is known.
-bool ValueRowStart(const char* label) {
+bool ValueRowStart(const char* label, RowKind kind) {
     OptionPressed = false;
-    return StartRow(label, &OptionPressed, [] {}, kNoTarget);
+    return StartRow(label, &OptionPressed, [] {}, kNoTarget, kind);
 }
 
 // The start of a row with a value of its own: one Left and Right change, or a switch.
-bool OwnValueRowStart(const char* label) {
-    const bool visible = ValueRowStart(label);
+bool OwnValueRowStart(const char* label, RowKind kind = RowKind::Value) {
+    const bool visible = ValueRowStart(label, kind);
     if (IsCurrentRow()) CurrentRowHasValue = true;
     return visible;
 }
 }  // namespace
 
 void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
-    if (!StartRow(label, pressed, action, target)) return;
+    if (!StartRow(label, pressed, action, target, target != kNoTarget ? RowKind::Link : RowKind::Action)) return;
     if (target != kNoTarget) DrawRowSprite("menu_textures", "selection_arrow_right", kArrowWidth, kArrowHeight);
     DrawRowLabel(label, target != kNoTarget ? kArrowWidth : 0.0f);
 }
@@ -216,7 +218,7 @@ void Option(const char* label, bool* pressed, Action action, SubmenuId target) {
 void SubmenuOption(const char* label, SubmenuId target) { Option(label, &OptionPressed, [] {}, target); }
 
 void ToggleOption(const char* label, bool* value, Action action) {
-    const bool visible = OwnValueRowStart(label);
+    const bool visible = OwnValueRowStart(label, RowKind::Switch);
     if (visible) DrawRowLabel(label, kTickWidth);
     if (OptionPressed) {
         *value = !*value;
@@ -303,12 +305,12 @@ void FloatOption(const char* label, const Binding& stored, const FloatRange& ran
 }
 
 bool ChosenOption(const char* label) {
-    if (ValueRowStart(label)) DrawRowLabel(label, 0.0f);
+    if (ValueRowStart(label, RowKind::Action)) DrawRowLabel(label, 0.0f);
     return IsCurrentRow() && OptionPressed;
 }
 
 void BreakOption(const char* label) {
-    if (!CountRow(kBreakTop, label, true)) return;
+    if (!CountRow(kBreakTop, label, RowKind::Heading)) return;
     ResetTextStyle();
     SetTextCentred(true);
     SetTextColour(OptionBreakColour);
@@ -324,7 +326,7 @@ void BreakOption(const char* label) {
 }
 
 void TeleportOption(const char* label, float x, float y, float z) {
-    if (ValueRowStart(label)) DrawRowLabel(label, 0.0f);
+    if (ValueRowStart(label, RowKind::Action)) DrawRowLabel(label, 0.0f);
     if (!IsCurrentRow() || !OptionPressed) return;
     if (IsPedOnFoot(PlayerPed())) {
         ScreenTransition(label, [&] {

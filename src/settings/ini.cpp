@@ -63,6 +63,15 @@ bool IniWriter::WriteString(const char* section, const char* key, const char* te
     return WritePrivateProfileStringA(section, key, text, path_.text) != 0;
 }
 
+std::size_t IniReader::ReadKeyNames(const char* section, char* buffer, std::size_t size) const {
+    if (size < 2) return 0;
+    return GetPrivateProfileStringA(section, nullptr, "", buffer, static_cast<std::uint32_t>(size), path_.text);
+}
+
+bool IniWriter::DeleteKey(const char* section, const char* key) const {
+    return WritePrivateProfileStringA(section, key, nullptr, path_.text) != 0;
+}
+
 std::uint32_t IniReader::ReadHotkey(const Setting& s) const {
     return HotkeyFromText(ReadString(s.section, s.key, s.textDefault).text);
 }

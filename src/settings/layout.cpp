@@ -16,7 +16,7 @@ constexpr Setting kAll[] = {
     SavePlayerStats, PlayerHealthLevel, PlayerStaminaLevel, PlayerDeadEyeLevel, PlayerDeadEyeAbilityLevel,
     SaveHorseStats, HorseBondingLevel, HorseSpeed, HorseAcceleration, HorseHandling, HorseWeight,
     OpenCloseTrainer, TeleportToWaypoint, NoClip, WorldChanges, PlayNearestScenario, StopNearestScenario,
-    MenuUp, MenuDown, MenuLeft, MenuRight, MenuSelect, MenuBack, MenuSearch,
+    MenuUp, MenuDown, MenuLeft, MenuRight, MenuSelect, MenuBack, MenuSearch, MenuBind,
     MenuPositionX, MenuPositionY,
 };
 }  // namespace

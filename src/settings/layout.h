@@ -14,6 +14,7 @@ inline constexpr const char* HorseStats = "Horse Stats";
 inline constexpr const char* Hotkeys = "Hotkeys";
 inline constexpr const char* HotKeys = "HotKeys";  // the same section, as some polls spell it
 inline constexpr const char* MenuPosition = "Menu Position";
+inline constexpr const char* RowHotkeys = "Row Hotkeys";  // "Page : Row label=KEY", written by "Menu Bind"
 }  // namespace section
 
 enum class SettingKind { Bool, Float, Int, Hotkey };
@@ -126,6 +127,7 @@ inline constexpr Setting MenuRight = HotkeySetting(section::Hotkeys, "Menu Right
 inline constexpr Setting MenuSelect = HotkeySetting(section::Hotkeys, "Menu Select", "101", "Selects the current row. 101 = keypad 5.");
 inline constexpr Setting MenuBack = HotkeySetting(section::Hotkeys, "Menu Back", "96", "Goes back a page; on the main page closes the menu. 96 = keypad 0.");
 inline constexpr Setting MenuSearch = HotkeySetting(section::Hotkeys, "Menu Search", "106", "On a long list, shows only the rows holding a typed text. 106 = keypad *.");
+inline constexpr Setting MenuBind = HotkeySetting(section::Hotkeys, "Menu Bind", "107", "On a switch, an action or a page link, asks for a key that selects the row with the menu closed (on a row with a key, removes it). 107 = keypad +.");
 
 // Menu position, in screen units (0 to 1).
 inline constexpr Setting MenuPositionX = FloatSetting(section::MenuPosition, "Position X", 0.03f, "Menu offset from the left, 0 to 1.");

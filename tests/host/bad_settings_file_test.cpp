@@ -56,9 +56,10 @@ TEST(BadSettingsFile, TheTrainerGoesOnAndTheFileKeepsWhatItHeld) {
             s.host.RunFrames(1);
             ASSERT_EQ(s.SubtitleShown(), "By Quennick") << "the menu opens";
             if (std::string(c.written).rfind("Position X", 0) == 0) {
-                // "Menu Settings" (the last row), then "Save Settings" (its last row).
+                // "Menu Settings" (the last row), then "Save Settings" (above "Row Hotkeys", its last).
                 s.Tap(vk::Num8);
                 s.Tap(vk::Num5);
+                s.Tap(vk::Num8);
                 s.Tap(vk::Num8);
                 s.Tap(vk::Num5);
             } else {

@@ -267,7 +267,7 @@ TEST_F(Menu, SaveSettingsWritesAll38KeysInOrder) {
     OpenMenu();
     Taps(vk::Num8, 1);
     Tap(vk::Num5);      // Settings
-    Taps(vk::Num8, 1);  // Save Settings
+    Taps(vk::Num8, 2);  // Save Settings, above "Row Hotkeys"
     EXPECT_EQ(CurrentRow(), "Save Settings");
     Tap(vk::Num5);
     std::string expected;

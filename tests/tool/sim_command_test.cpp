@@ -293,8 +293,9 @@ TEST(SimCommand, TypekeysAnswersWithTheTextOfItsKeys) {
 
 TEST(SimCommand, ScriptFileAndPicturesAndSettingsFolder) {
     TempFolder folder;
+    // "Save Settings" is the row above "Row Hotkeys", the last.
     std::ofstream("tour.script") << "# open the menu and save its look\npress f3\nwait 1\npress num8\npress NUM5\n"
-                                    "wait 1\npress num8\npress num5\nshot saved.png\n";
+                                    "wait 1\npress num8\npress num8\npress num5\nshot saved.png\n";
     const Result r = RunSim("--settings game --script tour.script --screenshot last.png");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(ReadFile("game/Dustveil.ini").find("[Menu Position]"), std::string::npos);
@@ -311,7 +312,7 @@ TEST(SimCommand, InteractiveModeOpensMovesSelectsAndQuits) {
     EXPECT_NE(r.output.find("> Menu Settings", opened), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Dustveil: Settings"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("> Fix No Mission Markers"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("1 of 5"), std::string::npos) << "the new page's own count: " << r.output;
+    EXPECT_NE(r.output.find("1 of 6"), std::string::npos) << "the new page's own count: " << r.output;
     EXPECT_EQ(r.output.find("last natives"), std::string::npos) << "natives only with --natives";
     EXPECT_NE(RunSim("--settings game --interactive --natives", "oq").output.find("-- last natives --"),
               std::string::npos);
@@ -391,7 +392,7 @@ TEST(SimCommand, InteractiveModeKeysFollowTheHotkeys) {
 // not once its time is over.
 TEST(SimCommand, PicturesShowTheNotificationForItsTime) {
     TempFolder folder;
-    const std::string save = "press F3; wait 1; press NUM8; press NUM5; wait 2; press NUM8; press NUM5";
+    const std::string save = "press F3; wait 1; press NUM8; press NUM5; wait 2; press NUM8; press NUM8; press NUM5";
     const Result r = RunSim("--run '" + save + "; shot saved.png; wait 625; shot later.png'");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto read = [](const char* file) {

@@ -81,6 +81,7 @@ TEST_F(Composition, EveryPageIdOpensThePageItsSubtitleNames) {
         {SpawnBodyguard, "Spawn Bodyguard"},
         {BodyguardWeapon, "Bodyguard Weapon"},
         {ScreenFX, "Screen FX"},
+        {RowHotkeys, "Row Hotkeys"},
     };
     ASSERT_EQ(std::size(pages), static_cast<std::size_t>(SubmenuCount) - 1);
     for (const auto& page : pages) {

@@ -22,9 +22,9 @@ constexpr const char* kUnloaded =
     "unloaded: script registered 1, unregistered 1; keyboard handler registered 1, unregistered 1";
 
 // Open the menu, go up to "Menu Settings" (the main page's last row), open it,
-// go up to its last row, "Save Settings", and select it.
+// go up to "Save Settings", the row above its last, and select it.
 constexpr const char* kSaveFromMenu =
-    "press F3; wait 1; press NUM8; wait 1; press NUM5; wait 1; press NUM8; wait 1; press NUM5; wait 2";
+    "press F3; wait 1; press NUM8; wait 1; press NUM5; wait 1; press NUM8; press NUM8; wait 1; press NUM5; wait 2";
 
 bool Draws(const std::vector<TraceCall>& trace, int fromFrame, int toFrame) {
     for (const TraceCall& c : trace)

@@ -67,6 +67,7 @@ void MovementStylePage() {
     constexpr auto kHighest = static_cast<std::int32_t>(MovementCategoryNames.size()) - 1;
     // A program-wide choice: keep it a valid position whatever wrote it.
     MovementCategoryChoice = std::clamp(MovementCategoryChoice, 0, kHighest);
+    NoteCategories({MovementCategoryNames, &MovementCategoryChoice});
     ListOption("Catagory", MovementCategoryNames[static_cast<std::size_t>(MovementCategoryChoice)],
                &MovementCategoryChoice, kHighest, [] {});
     if (MovementCategoryChoice == 0) {
