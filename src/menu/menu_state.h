@@ -33,6 +33,8 @@ enum SubmenuId : std::int32_t {
     SpawnBodyguard,
     BodyguardWeapon,
     ScreenFX,
+    SavedLocations,
+    DeleteSavedLocation,
     SubmenuCount
 };
 

@@ -8,6 +8,7 @@
 
 #include "host/key_names.h"
 #include "settings/private_profile.h"
+#include "settings/write_failure.h"
 
 bool IniReader::ReadBool(const char* section, const char* key, bool defaultValue) const {
     char szDefault[kIniBufferSize];
@@ -40,27 +41,43 @@ IniText IniReader::ReadString(const char* section, const char* key, const char* 
     return result;
 }
 
+void IniReader::ReadKeys(const char* section, char* buffer, std::uint32_t size) const {
+    if (size < 2) return;
+    const std::uint32_t used = GetPrivateProfileStringA(section, nullptr, "", buffer, size, path_.text);
+    // Both terminators, whatever the list's length.
+    buffer[used < size - 1 ? used : size - 2] = '\0';
+    buffer[used + 1 < size ? used + 1 : size - 1] = '\0';
+}
+
 void IniWriter::WriteBool(const char* section, const char* key, bool value) const {
     char szValue[kIniBufferSize];
     std::snprintf(szValue, sizeof szValue, "%s", value ? "True" : "False");
-    WritePrivateProfileStringA(section, key, szValue, path_.text);
+    Put(section, key, szValue);
 }
 
 void IniWriter::WriteFloat(const char* section, const char* key, float value) const {
     if (!std::isfinite(value)) return;  // never store a value that would not read back
     char szValue[kIniBufferSize];
     std::snprintf(szValue, sizeof szValue, "%f", static_cast<double>(value));
-    WritePrivateProfileStringA(section, key, szValue, path_.text);
+    Put(section, key, szValue);
 }
 
 void IniWriter::WriteInt(const char* section, const char* key, std::int32_t value) const {
     char szValue[kIniBufferSize];
     std::snprintf(szValue, sizeof szValue, "%d", value);
-    WritePrivateProfileStringA(section, key, szValue, path_.text);
+    Put(section, key, szValue);
 }
 
 bool IniWriter::WriteString(const char* section, const char* key, const char* text) const {
-    return WritePrivateProfileStringA(section, key, text, path_.text) != 0;
+    return Put(section, key, text);
+}
+
+bool IniWriter::DeleteKey(const char* section, const char* key) const { return Put(section, key, nullptr); }
+
+bool IniWriter::Put(const char* section, const char* key, const char* value) const {
+    if (WritePrivateProfileStringA(section, key, value, path_.text) != 0) return true;
+    NoteWriteFailure();
+    return false;
 }
 
 std::uint32_t IniReader::ReadHotkey(const Setting& s) const {

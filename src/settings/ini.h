@@ -31,6 +31,9 @@ public:
     float ReadFloat(const char* section, const char* key, float defaultValue) const;
     std::int32_t ReadInt(const char* section, const char* key, std::int32_t defaultValue) const;
     IniText ReadString(const char* section, const char* key, const char* defaultValue) const;
+    // The section's keys in file order, each terminated, the list ending with a
+    // second terminator (cut to the buffer, as Windows cuts it).
+    void ReadKeys(const char* section, char* buffer, std::uint32_t size) const;
 
     // A key of the layout, under its own section, key and default.
     bool Read(const Setting& s, bool) const { return ReadBool(s.section, s.key, s.boolDefault); }
@@ -50,6 +53,8 @@ public:
     void WriteFloat(const char* section, const char* key, float value) const;
     void WriteInt(const char* section, const char* key, std::int32_t value) const;
     bool WriteString(const char* section, const char* key, const char* text) const;
+    // Removes the key and its line.
+    bool DeleteKey(const char* section, const char* key) const;
 
     // A key of the layout, under its own section and key.
     void Write(const Setting& s, bool value) const { WriteBool(s.section, s.key, value); }
@@ -57,6 +62,9 @@ public:
     void Write(const Setting& s, std::int32_t value) const { WriteInt(s.section, s.key, value); }
 
 private:
+    // Every write goes through here: a failure is noted, to be told once.
+    bool Put(const char* section, const char* key, const char* value) const;
+
     IniPath path_;
 };
 
