@@ -278,7 +278,22 @@ TEST(PluginUnderWine, ASettingsFileWindowsWillNotWriteIsToldOnceAndTheChangesHol
             std::filesystem::permissions(game.Path() / "Dustveil.ini", std::filesystem::perms::owner_read |
                                                                            std::filesystem::perms::group_read |
                                                                            std::filesystem::perms::others_read);
+            // Wine run by root writes a file without write permission; the
+            // immutable flag refuses root too, as Windows refuses a read-only file.
+            if (std::system(("chattr +i " + wine::Quote((game.Path() / "Dustveil.ini").string())).c_str()) != 0) {
+                ADD_FAILURE() << "chattr +i is needed to make a file root cannot write";
+                continue;
+            }
         }
+        // Taken off before the folder is removed, whatever the checks find.
+        struct Mutable {
+            std::filesystem::path file;
+            ~Mutable() {
+                if (file.empty()) return;
+                const int status = std::system(("chattr -i " + wine::Quote(file.string())).c_str());
+                EXPECT_EQ(status, 0);
+            }
+        } keep{folder ? std::filesystem::path() : game.Path() / "Dustveil.ini"};
         // God Mode flipped on "Player Options" (its third row, past a heading),
         // then "Save Settings": two changes, neither written.
         const wine::Result run = game.Play({"--run", "press F3; wait 1; press NUM2; press NUM5; wait 1; press NUM2; "
@@ -289,7 +304,7 @@ TEST(PluginUnderWine, ASettingsFileWindowsWillNotWriteIsToldOnceAndTheChangesHol
         int told = 0;
         std::string invincible;
         for (const TraceCall& c : trace) {
-            if (c.args.find("Settings could not be saved") != std::string::npos) {
+            if (c.name == "_UILOG_SET_CACHED_OBJECTIVE" && c.args.find("Settings could not be saved") != std::string::npos) {
                 ++told;
                 EXPECT_NE(c.args.find(kNotice), std::string::npos) << c.args;
             }
