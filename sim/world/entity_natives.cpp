@@ -28,6 +28,9 @@ void World::RegisterEntityNatives() {
         const Entity* e = Find(c.Int(0));
         c.ReturnFloat(e != nullptr ? e->heading : 0.0f);
     });
+    host_.OnNative(0xCF2B9C0645C4651B, [this](NativeCall& c) {  // SET_ENTITY_HEADING
+        Turn(c.Int(0), c.Float(1));
+    });
     host_.OnNative(0x1899F328B0E12848, [this](NativeCall& c) {  // GET_OFFSET_FROM_ENTITY_IN_WORLD_COORDS
         // Heading 0 faces +y and turns anticlockwise: ahead is (-sin, cos), right is (cos, sin).
         const Entity* e = Find(c.Int(0));

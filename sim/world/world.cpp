@@ -165,6 +165,16 @@ void World::Place(int handle, Vec3 position) {
         waypoint.reset();
 }
 
+void World::Turn(int handle, float heading) {
+    Entity* turned = Find(handle);
+    if (turned == nullptr) return;
+    turned->heading = heading;
+    for (const int h : riders_) {
+        Entity& e = entities_.at(h);
+        if (h != handle && (e.mount == handle || e.vehicle == handle)) e.heading = heading;
+    }
+}
+
 void World::SetModel(std::uint32_t hash, bool valid, int loadFrames) {
     Model& m = models_[hash];
     m.valid = valid;

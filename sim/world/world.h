@@ -207,6 +207,8 @@ public:
     // Moves an entity as the game's placement natives do: the peds riding or
     // driving it go with it, and placing the player at the waypoint may clear it.
     void Place(int handle, Vec3 position);
+    // Turns an entity as SET_ENTITY_HEADING does: its riders and drivers face the same way.
+    void Turn(int handle, float heading);
     PlayerState me;
     // The group the player's ped leads, and each group's formation as last set.
     int playerGroup = 7;

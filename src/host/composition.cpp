@@ -86,6 +86,7 @@ void PollSettings() {
     if (!SettingsFileChanged()) return;
     ReadMenuKeys();
     ReadTeleportHotkeys();
+    ReadSavedPlaces();  // the first poll is the first read
     ReadWorldHotkey();
     RefreshPlayerStats();
     RefreshHorseStats();

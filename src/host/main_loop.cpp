@@ -3,6 +3,7 @@
 #include "host/composition.h"
 #include "host/wait.h"
 #include "host/load_notice.h"
+#include "host/write_notice.h"
 #include "host/platform.h"
 #include "host/random.h"
 #include "menu/drawing.h"
@@ -17,6 +18,7 @@ void MainLoopPass() {
     FrameWait(0);
     PollSettings();
     LoadNoticeTick();
+    WriteFailureNoticeTick();
 }
 
 void ScriptMainLoop() {

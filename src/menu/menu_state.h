@@ -34,6 +34,8 @@ enum SubmenuId : std::int32_t {
     BodyguardWeapon,
     ScreenFX,
     RowHotkeys,
+    SavedLocations,
+    DeleteSavedLocation,
     SubmenuCount
 };
 

@@ -325,13 +325,17 @@ void BreakOption(const char* label) {
     DrawTitleText(text, MenuX() + kCentreX, RowY + MenuY() + kBreakTextDrop);
 }
 
-void TeleportOption(const char* label, float x, float y, float z) {
+namespace {
+// A location row: the player, or what carries him, moved behind the dark
+// screen; with a heading, turned to it once placed, before the screen clears.
+void TeleportRow(const char* label, float x, float y, float z, const float* heading) {
     if (ValueRowStart(label, RowKind::Action)) DrawRowLabel(label, 0.0f);
     if (!IsCurrentRow() || !OptionPressed) return;
     if (IsPedOnFoot(PlayerPed())) {
         ScreenTransition(label, [&] {
             SetEntityCoords(PlayerPed(), x, y, z, 0, 0, 0, 1);
             SetEntityCoords(VehiclePedIsUsing(PlayerPed()), x, y, z, 0, 0, 0, 1);
+            if (heading != nullptr) SetEntityHeading(PlayerPed(), *heading);
         });
         return;
     }
@@ -341,5 +345,16 @@ void TeleportOption(const char* label, float x, float y, float z) {
     ScreenTransition(label, [&] {
         SetEntityCoords(MountOf(PlayerPed()), x, y, z, 0, 0, 0, 1);
         SetEntityCoords(VehiclePedIsUsing(PlayerPed()), x, y, z, 0, 0, 0, 1);
+        if (heading != nullptr) {
+            const Ped ped = PlayerPed();
+            SetEntityHeading(IsPedOnMount(ped) ? MountOf(ped) : VehiclePedIsUsing(ped), *heading);
+        }
     });
+}
+}  // namespace
+
+void TeleportOption(const char* label, float x, float y, float z) { TeleportRow(label, x, y, z, nullptr); }
+
+void TeleportOption(const char* label, float x, float y, float z, float heading) {
+    TeleportRow(label, x, y, z, &heading);
 }

@@ -53,6 +53,8 @@ void FloatOption(const char* label, const Binding& stored, const FloatRange& ran
 // Rows made from table entries use it to hand their entry to the action.
 bool ChosenOption(const char* label);
 void TeleportOption(const char* label, float x, float y, float z);
+// The same move, then the player (or his mount or vehicle) turned to `heading`.
+void TeleportOption(const char* label, float x, float y, float z, float heading);
 
 // Whether the row just counted falls in the visible window.
 bool RowVisible();

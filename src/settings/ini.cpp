@@ -1,5 +1,6 @@
 #include "settings/ini.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "host/key_names.h"
 #include "settings/private_profile.h"
+#include "settings/write_failure.h"
 
 bool IniReader::ReadBool(const char* section, const char* key, bool defaultValue) const {
     char szDefault[kIniBufferSize];
@@ -40,36 +42,45 @@ IniText IniReader::ReadString(const char* section, const char* key, const char* 
     return result;
 }
 
+std::size_t IniReader::ReadKeyNames(const char* section, char* buffer, std::size_t size) const {
+    if (size < 2) return 0;
+    const std::uint32_t capacity = static_cast<std::uint32_t>(std::min<std::size_t>(size, 0xFFFFFFFFu));
+    const std::uint32_t used = GetPrivateProfileStringA(section, nullptr, "", buffer, capacity, path_.text);
+    // Both terminators, whatever the list's length.
+    buffer[used < capacity - 1 ? used : capacity - 2] = '\0';
+    buffer[used + 1 < capacity ? used + 1 : capacity - 1] = '\0';
+    return used;
+}
+
 void IniWriter::WriteBool(const char* section, const char* key, bool value) const {
     char szValue[kIniBufferSize];
     std::snprintf(szValue, sizeof szValue, "%s", value ? "True" : "False");
-    WritePrivateProfileStringA(section, key, szValue, path_.text);
+    Put(section, key, szValue);
 }
 
 void IniWriter::WriteFloat(const char* section, const char* key, float value) const {
     if (!std::isfinite(value)) return;  // never store a value that would not read back
     char szValue[kIniBufferSize];
     std::snprintf(szValue, sizeof szValue, "%f", static_cast<double>(value));
-    WritePrivateProfileStringA(section, key, szValue, path_.text);
+    Put(section, key, szValue);
 }
 
 void IniWriter::WriteInt(const char* section, const char* key, std::int32_t value) const {
     char szValue[kIniBufferSize];
     std::snprintf(szValue, sizeof szValue, "%d", value);
-    WritePrivateProfileStringA(section, key, szValue, path_.text);
+    Put(section, key, szValue);
 }
 
 bool IniWriter::WriteString(const char* section, const char* key, const char* text) const {
-    return WritePrivateProfileStringA(section, key, text, path_.text) != 0;
+    return Put(section, key, text);
 }
 
-std::size_t IniReader::ReadKeyNames(const char* section, char* buffer, std::size_t size) const {
-    if (size < 2) return 0;
-    return GetPrivateProfileStringA(section, nullptr, "", buffer, static_cast<std::uint32_t>(size), path_.text);
-}
+bool IniWriter::DeleteKey(const char* section, const char* key) const { return Put(section, key, nullptr); }
 
-bool IniWriter::DeleteKey(const char* section, const char* key) const {
-    return WritePrivateProfileStringA(section, key, nullptr, path_.text) != 0;
+bool IniWriter::Put(const char* section, const char* key, const char* value) const {
+    if (WritePrivateProfileStringA(section, key, value, path_.text) != 0) return true;
+    NoteWriteFailure();
+    return false;
 }
 
 std::uint32_t IniReader::ReadHotkey(const Setting& s) const {

@@ -31,8 +31,9 @@ public:
     float ReadFloat(const char* section, const char* key, float defaultValue) const;
     std::int32_t ReadInt(const char* section, const char* key, std::int32_t defaultValue) const;
     IniText ReadString(const char* section, const char* key, const char* defaultValue) const;
-    // The names of a section's keys, each terminated, the list ending with a
-    // second terminator; cut to the buffer. Returns the characters copied.
+    // The names of a section's keys in file order, each terminated, the list
+    // ending with a second terminator; cut to the buffer, as Windows cuts it.
+    // Returns the characters copied.
     std::size_t ReadKeyNames(const char* section, char* buffer, std::size_t size) const;
 
     // A key of the layout, under its own section, key and default.
@@ -62,6 +63,9 @@ public:
     void Write(const Setting& s, std::int32_t value) const { WriteInt(s.section, s.key, value); }
 
 private:
+    // Every write goes through here: a failure is noted, to be told once.
+    bool Put(const char* section, const char* key, const char* value) const;
+
     IniPath path_;
 };
 

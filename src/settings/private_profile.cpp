@@ -296,6 +296,7 @@ FileState Refresh(Cache& cache, const char* path, std::string& native, struct st
     // reading one would only produce garbage or an error later.
     if (!S_ISREG(info.st_mode)) {
         cache.path.clear();
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;  // why a write fails, for its notice
         return FileState::Failed;
     }
     const bool samePath = cache.path == native;
@@ -545,8 +546,11 @@ std::optional<Stamp> ReplaceFile(const std::string& path, const std::string& con
     ok = ok && ::fsync(fd) == 0;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
+        // The write's own error, not the clean-up's, tells the player why.
+        const int error = errno;
         ::unlink(temp.c_str());
         ::close(fd);
+        errno = error;
         return std::nullopt;
     }
     // The new file is whole and in place whatever this gives: a folder that
@@ -653,7 +657,10 @@ int WritePrivateProfileStringA(const char* section, const char* key, const char*
     // A file its owner may not write is read-only, as Windows' read-only
     // attribute: it stays as the player set it and the write fails. Judged by
     // the permission bits, not by access(), which lets root write anything.
-    if (state == FileState::Read && (original.st_mode & S_IWUSR) == 0) return 0;
+    if (state == FileState::Read && (original.st_mode & S_IWUSR) == 0) {
+        errno = EACCES;
+        return 0;
+    }
     if (state == FileState::Missing) {
         cache.parsed.content.clear();
         cache.parsed.Parse();

@@ -171,6 +171,7 @@ TEST_F(ProfileIo, AWriteThatFailsMidwayLeavesTheFileAsItWas) {
         FailNext = step;
         FailErrno = error;
         EXPECT_EQ(WritePrivateProfileStringA("S", "k", "2", kPath), 0);
+        EXPECT_EQ(errno, error) << "the failed step's own error, for the player's notice, outlives the clean-up";
         EXPECT_TRUE(FailNext.empty()) << "the step was never taken";
         EXPECT_EQ(ReadText(kFile), original);
         EXPECT_EQ(Get("k"), "1");

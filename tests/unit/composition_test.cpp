@@ -69,6 +69,8 @@ TEST_F(Composition, EveryPageIdOpensThePageItsSubtitleNames) {
         {Ammo, "Ammo"},
         {TeleportOptions, "Teleport Options"},
         {Locations, "Locations"},
+        {SavedLocations, "Saved Locations"},
+        {DeleteSavedLocation, "Delete Saved Location"},
         {WorldOptions, "World Options"},
         {Scenarios, "Scenarios"},
         {AnimationOptions, "Animation Options"},

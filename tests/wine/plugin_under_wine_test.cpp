@@ -262,6 +262,68 @@ TEST(PluginUnderWine, HorseSwitchFlippedIsStoredAndOnFromTheFirstFrameOfTheNextL
         EXPECT_EQ(invincible[static_cast<std::size_t>(it - frames.begin())], "0x1") << "frame " << *it;
 }
 
+// A settings file Windows will not let the plugin write: a read-only file, or
+// a folder in its place. Windows answers both with "access denied"; the
+// player is told once, and the changes hold for the session.
+TEST(PluginUnderWine, ASettingsFileWindowsWillNotWriteIsToldOnceAndTheChangesHold) {
+    constexpr const char* kFile = "[Toggles]\r\nPlayer : God Mode=False\r\n";
+    constexpr const char* kNotice = "Settings could not be saved to Dustveil.ini: read-only, in use or not a file";
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder in its place" : "a read-only file");
+        GameFolder game;
+        if (folder) {
+            std::filesystem::create_directory(game.Path() / "Dustveil.ini");
+        } else {
+            game.Write("Dustveil.ini", kFile);
+            std::filesystem::permissions(game.Path() / "Dustveil.ini", std::filesystem::perms::owner_read |
+                                                                           std::filesystem::perms::group_read |
+                                                                           std::filesystem::perms::others_read);
+            // Wine run by root writes a file without write permission; the
+            // immutable flag refuses root too, as Windows refuses a read-only file.
+            if (std::system(("chattr +i " + wine::Quote((game.Path() / "Dustveil.ini").string())).c_str()) != 0) {
+                ADD_FAILURE() << "chattr +i is needed to make a file root cannot write";
+                continue;
+            }
+        }
+        // Taken off before the folder is removed, whatever the checks find.
+        struct Mutable {
+            std::filesystem::path file;
+            ~Mutable() {
+                if (file.empty()) return;
+                const int status = std::system(("chattr -i " + wine::Quote(file.string())).c_str());
+                EXPECT_EQ(status, 0);
+            }
+        } keep{folder ? std::filesystem::path() : game.Path() / "Dustveil.ini"};
+        // God Mode flipped on "Player Options" (its third row, past a heading),
+        // then "Save Settings": two changes, neither written.
+        const wine::Result run = game.Play({"--run", "press F3; wait 1; press NUM2; press NUM5; wait 1; press NUM2; "
+                                                     "wait 1; press NUM5; wait 1; press F3; wait 1",
+                                            "--run", kSaveFromMenu, "--run", "wait 2"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto trace = game.Trace();
+        int told = 0;
+        std::string invincible;
+        for (const TraceCall& c : trace) {
+            if (c.name == "_UILOG_SET_CACHED_OBJECTIVE" && c.args.find("Settings could not be saved") != std::string::npos) {
+                ++told;
+                EXPECT_NE(c.args.find(kNotice), std::string::npos) << c.args;
+            }
+            if (c.name == "SET_PLAYER_INVINCIBLE") invincible = c.args;
+        }
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(invincible, "0x0 0x1") << "God Mode stays on";
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(game.Path())) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"Dustveil.asi", "Dustveil.ini", "ScriptHookRDR2.dll", "trace.tsv"}));
+        if (folder) {
+            EXPECT_TRUE(std::filesystem::is_empty(game.Path() / "Dustveil.ini"));
+        } else {
+            EXPECT_EQ(game.Read("Dustveil.ini"), kFile);
+        }
+    }
+}
+
 // Missing, unreadable, unwritable or junk settings files leave the plugin
 // running on its defaults; so does the packaged file, which holds them.
 struct SettingsFileCase {

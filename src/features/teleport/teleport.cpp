@@ -117,6 +117,7 @@ void TeleportOptionsPage() {
     Option("Jump Backward", &OptionPressed, JumpBackward, kNoTarget);
     // The row's chosen flag is the flight's own switch.
     Option("No Clip", &NoClipActive, NoClipRowAction, kNoTarget);
+    SubmenuOption("Saved Locations", SavedLocations);
 }
 
 void LocationsPage() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "features/teleport/saved_locations.h"
 #include "host/area.h"
 #include "host/natives.h"
 
@@ -38,6 +39,8 @@ inline constexpr std::uint32_t kNoClipRow = 8;
 inline constexpr PageEntry TeleportPages[] = {
     {TeleportOptions, "Teleport Options", TeleportOptionsPage},
     {Locations, "Locations", LocationsPage},
+    {SavedLocations, "Saved Locations", SavedLocationsPage},
+    {DeleteSavedLocation, "Delete Saved Location", DeleteSavedLocationPage},
 };
 inline constexpr const Binding* TeleportLoaded[] = {&StoredTeleportAutoWaypoint};
 inline constexpr const Binding* TeleportPolled[] = {&TeleportHotkeyBinding, &NoClipHotkeyBinding};

@@ -14,6 +14,7 @@ inline Vector3 EntityCoords(Entity entity, int alive, int realCoords) {
 }
 inline void SetEntityVisible(Entity entity, int on) { NativeInvoke<void>(0x1794B4FCC84D812F, entity, on); }
 inline float EntityHeading(Entity entity) { return NativeInvoke<float>(0xC230DD956E2F5507, entity); }
+inline void SetEntityHeading(Entity entity, float heading) { NativeInvoke<void>(0xCF2B9C0645C4651B, entity, heading); }
 // The world point at an offset in the entity's own frame (y ahead, x to its right, z up).
 inline Vector3 OffsetFromEntityInWorldCoords(Entity entity, float x, float y, float z) {
     return NativeInvoke<Vector3>(0x1899F328B0E12848, entity, x, y, z);
