@@ -88,6 +88,9 @@ void CategoryListRows(const char* listLabel, const std::array<const char*, Categ
     // The matches are taken first: a press that leaves the filter ends its frame with them.
     static CatalogueMatches<TableSize> all;
     const auto matches = all.template Update<Entry, CategoryCount>(table, inCategory);
+    // No category is chosen while the filter spans them all: a row hotkey
+    // asked for here is refused rather than named after the wrong one.
+    NoteCategories({categories, nullptr});
     std::int32_t step = 1;
     ListOption(listLabel, "All", &step, 2, [] {});
     if (step != 1) ClearFilter();

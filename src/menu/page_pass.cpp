@@ -143,6 +143,25 @@ void Restore(const MenuSnapshot& s) {
     HeadingsPage = s.headingsPage;
 }
 
+// A row hotkey names its row as the page shows it unfiltered: a search left on
+// the page (it stays while the menu is closed) is set aside for the pass and
+// put back after. Each change counts as one, so lists of matches rebuild.
+struct FilterSetAside {
+    SubmenuId page = FilterPage;
+    FilterSetAside() {
+        if (page == Closed) return;
+        FilterPage = Closed;
+        FilterGeneration += 1;
+    }
+    ~FilterSetAside() {
+        if (page == Closed) return;
+        FilterPage = page;
+        FilterGeneration += 1;
+    }
+    FilterSetAside(const FilterSetAside&) = delete;
+    FilterSetAside& operator=(const FilterSetAside&) = delete;
+};
+
 }  // namespace
 
 bool InPagePass() { return Mode == Pass::Count || Mode == Pass::Redraw; }
@@ -238,6 +257,7 @@ RowKind DescribeCurrentRow(char* label, std::size_t size, PageCategories& catego
 }
 
 PageCategories CategoriesOfPage(SubmenuId page) {
+    const FilterSetAside aside;
     const MenuSnapshot saved = TakeSnapshot();
     CurrentSubmenu = page;
     RunPass(Pass::Count, {});
@@ -247,6 +267,7 @@ PageCategories CategoriesOfPage(SubmenuId page) {
 }
 
 RowSelection SelectRowOnPage(SubmenuId page, std::int32_t* choice, std::int32_t category, const char* label) {
+    const FilterSetAside aside;
     const MenuSnapshot saved = TakeSnapshot();
     const std::int32_t savedChoice = choice != nullptr ? *choice : 0;
     const auto restore = [&] {

@@ -148,6 +148,10 @@ void StartCapture() {
         Notify("Only a switch, an action or a page link takes a key");
         return;
     }
+    if (!categories.names.empty() && categories.choice == nullptr) {
+        Notify("Leave the search to give this row a key");
+        return;
+    }
     // The page as the page table names it: never with a search or a colour beside it.
     const char* page = PageSubtitle(CurrentSubmenu);
     const bool withCategory = !categories.names.empty() && categories.choice != nullptr &&

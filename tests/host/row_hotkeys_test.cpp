@@ -254,3 +254,40 @@ TEST_F(RowHotkeySession, BindingsTheMenuCannotFindAreNamedAtLoadOrWhenPressed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A search stays on its page while the menu is closed: a bound row of that
+// page is still found as the page shows it unfiltered, and a row of a filter
+// spanning every category is refused a key rather than named after none.
+TEST_F(RowHotkeySession, ASearchLeftOnItsPageNeitherHidesABoundRowNorNamesOne) {
+    constexpr std::uint32_t kSearch = 0x6A;  // keypad *, "Menu Search"
+    Start();
+    OpenOn({"Player Options", "Change Model"});
+    Taps(vk::Num6, 2);
+    GoTo("John Marston");
+    Tap(key::Bind);
+    Tap(key::F8);
+    ASSERT_TRUE(FileHas("Change Model : Players : John Marston=F8"));
+
+    hud.QueueKeyboardAnswer("arthur");
+    Tap(kSearch);
+    host.RunFrames(2);
+    ASSERT_EQ(SubtitleShown(), "Change Model : arthur");
+    ASSERT_TRUE(hud.FindText("[ All ]").has_value());
+    GoTo("Arthur Morgan (Players)");
+    Tap(key::Bind);
+    EXPECT_EQ(LastNotice(), "Leave the search to give this row a key");
+    EXPECT_FALSE(FileHas("Arthur Morgan"));
+
+    Tap(vk::F3);
+    ASSERT_FALSE(MenuShown());
+    Press(key::F8);
+    host.RunFrames(5);  // the model loads
+    EXPECT_EQ(world.Find(world.playerPed)->model, sim::GameHash("player_three"));
+    OpenMenu();
+    EXPECT_EQ(SubtitleShown(), "Change Model : arthur") << "the search is still there";
+    EXPECT_EQ(CurrentRow(), "Arthur Morgan (Players)");
+}
+
+}  // namespace
