@@ -258,6 +258,13 @@ void ReadRowHotkeys() {
             NoteProblem(name, what);
             continue;
         }
+        if (const char* owner = OwnerOf(hotkey.key)) {
+            // Refused as "Menu Bind" refuses it: the key stays its owner's.
+            char what[kIniBufferSize];
+            std::snprintf(what, sizeof what, ": %s is %s's key", NameOfKey(hotkey.key).text, owner);
+            NoteProblem(name, what);
+            continue;
+        }
         Resolve(hotkey);
         if (hotkey.page == Closed) NoteProblem(name, " (no such page)");
         else if (hotkey.categoryMissing) NoteProblem(name, " (no such category)");

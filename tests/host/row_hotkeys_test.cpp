@@ -235,14 +235,16 @@ TEST_F(RowHotkeySession, BindingsSurviveAReloadAndFollowAHandEdit) {
 
 TEST_F(RowHotkeySession, BindingsTheMenuCannotFindAreNamedAtLoadOrWhenPressed) {
     Start("[Row Hotkeys]\nPlayr Options : God Mode=F5\nChange Model : Nobody : Arthur Morgan=F6\n"
-          "Ped Options : Spawn Ped=F7\nPlayer Options : God Mode=SPACEBAR\n");
+          "Ped Options : Spawn Ped=F7\nPlayer Options : God Mode=SPACEBAR\nPlayer Options : Never Wanted=F10\n"
+          "Player Options : Fast Loot=F7\n");
     host.RunFrames(2);
     std::string notice;
     for (const auto& n : hud.Notifications())
         if (n.text.rfind("Dustveil ", 0) == 0) notice = n.text;
     EXPECT_NE(notice.find("F3 opens the menu"), std::string::npos) << notice;
     EXPECT_NE(notice.find("Check [Row Hotkeys]: Playr Options : God Mode (no such page); Change Model : Nobody : "
-                          "Arthur Morgan (no such category); Player Options : God Mode=SPACEBAR is not a key."),
+                          "Arthur Morgan (no such category); Player Options : God Mode=SPACEBAR is not a key; Player Options : "
+                          "Never Wanted: F10 is No Clip's key; Player Options : Fast Loot: F7 is Spawn Ped's key."),
               std::string::npos)
         << notice;
     // "Spawn Ped" shows only while a ped is previewed.
