@@ -1,6 +1,5 @@
 #include "menu/page_pass.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "host/wait.h"
@@ -33,20 +32,19 @@ std::uint32_t Headings[kHeadingSlots] = {};
 std::size_t HeadingCount = 0;
 PageKey HeadingsPage;
 
-// What a pass looks for: a label, an entry or a row's mark (by its number).
+// What a pass looks for: a label, an entry, or a row by its number (whose
+// label it copies into the buffer given, and whose entry and kind it notes).
 const char* SoughtLabel = nullptr;
 const void* SoughtEntryOf = nullptr;
-std::uint32_t SoughtMarkRow = 0;
-std::uint32_t FoundRow = 0;
-RowMark FoundMark;
-// The entry noted for the row about to count itself, and that row's number.
-const void* NextRowEntry = nullptr;
-std::uint32_t NextRowEntryAt = 0;
-RowKind FoundKind = RowKind::Heading;
-// A pass that describes a row by its number copies its label here.
 std::uint32_t SoughtRow = 0;
 char* SoughtRowLabel = nullptr;
 std::size_t SoughtRowLabelSize = 0;
+std::uint32_t FoundRow = 0;
+RowKind FoundKind = RowKind::Heading;
+const void* FoundEntry = nullptr;
+// The entry noted for the row about to count itself, and that row's number.
+const void* NextRowEntry = nullptr;
+std::uint32_t NextRowEntryAt = 0;
 PageCategories RunCategories;
 
 // The live run is drawing into the frame marked here; a wait since ends it.
@@ -63,7 +61,7 @@ void BeginRun() {
 struct Sought {
     const char* label = nullptr;
     const void* entry = nullptr;
-    std::uint32_t markRow = 0;
+    std::uint32_t row = 0;
 };
 
 std::uint32_t RunPass(Pass mode, const Sought& sought) {
@@ -76,10 +74,10 @@ std::uint32_t RunPass(Pass mode, const Sought& sought) {
     PageRunning = mode == Pass::Redraw;
     SoughtLabel = sought.label;
     SoughtEntryOf = sought.entry;
-    SoughtMarkRow = sought.markRow;
+    SoughtRow = sought.row;
     FoundRow = 0;
-    FoundMark = {};
     FoundKind = RowKind::Heading;
+    FoundEntry = nullptr;
     BeginRun();
     RunCurrentPage();
     const std::uint32_t rows = RowCounter;
@@ -87,7 +85,6 @@ std::uint32_t RunPass(Pass mode, const Sought& sought) {
     PageRunning = running;
     SoughtLabel = nullptr;
     SoughtEntryOf = nullptr;
-    SoughtMarkRow = 0;
     SoughtRow = 0;
     RowCounter = counter;
     RowY = rowY;
@@ -171,7 +168,7 @@ bool SelectingRow() { return Mode == Pass::Select; }
 bool CountingPass() { return Mode == Pass::Count; }
 
 bool PassSeeksRow() {
-    return SoughtLabel != nullptr || SoughtEntryOf != nullptr || SoughtMarkRow != 0 || SoughtRow != 0;
+    return SoughtLabel != nullptr || SoughtEntryOf != nullptr || SoughtRow != 0;
 }
 
 bool MenuDrawOpen() {
@@ -187,9 +184,13 @@ std::uint32_t FindPageRow(const char* label) {
 }
 
 RowMark MarkOfRow(std::uint32_t row) {
-    if (row == 0) return {};
+    RowMark mark;
+    if (row == 0) return mark;
+    SoughtRowLabel = mark.label;
+    SoughtRowLabelSize = sizeof mark.label;
     RunPass(Pass::Count, {nullptr, nullptr, row});
-    return FoundMark;
+    mark.entry = FoundEntry;
+    return mark;
 }
 
 std::uint32_t FindMarkedRow(const RowMark& mark) {
@@ -225,19 +226,16 @@ void NoteRow(const char* label, RowKind kind) {
         FoundRow = RowCounter;
         FoundKind = kind;
     }
+    if (SoughtEntryOf == nullptr && SoughtRow == 0) return;
+    const void* entry = NextRowEntryAt == RowCounter ? NextRowEntry : nullptr;
     if (SoughtRow != 0 && RowCounter == SoughtRow) {
         // Copied now: a label may live on the page function's stack.
-        std::snprintf(SoughtRowLabel, SoughtRowLabelSize, "%s", label != nullptr ? label : "");
+        CopyText(SoughtRowLabel, SoughtRowLabelSize, label != nullptr ? label : "");
         FoundRow = RowCounter;
         FoundKind = kind;
+        FoundEntry = entry;
     }
-    if (SoughtEntryOf == nullptr && SoughtMarkRow == 0) return;
-    const void* entry = NextRowEntryAt == RowCounter ? NextRowEntry : nullptr;
     if (SoughtEntryOf != nullptr && FoundRow == 0 && entry == SoughtEntryOf) FoundRow = RowCounter;
-    if (SoughtMarkRow == RowCounter) {
-        FoundMark.entry = entry;
-        CopyText(FoundMark.label, sizeof FoundMark.label, label != nullptr ? label : "");
-    }
 }
 
 void NoteCategories(PageCategories categories) { RunCategories = categories; }
@@ -245,11 +243,10 @@ void NoteCategories(PageCategories categories) { RunCategories = categories; }
 RowKind DescribeCurrentRow(char* label, std::size_t size, PageCategories& categories) {
     if (size == 0) return RowKind::Heading;
     label[0] = '\0';
-    SoughtRow = CurrentOption;
     SoughtRowLabel = label;
     SoughtRowLabelSize = size;
     const MenuSnapshot saved = TakeSnapshot();
-    RunPass(Pass::Count, {});
+    RunPass(Pass::Count, {nullptr, nullptr, CurrentOption});
     const bool found = FoundRow != 0;
     categories = RunCategories;
     Restore(saved);

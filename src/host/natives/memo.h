@@ -113,6 +113,11 @@ void ActsOn(First first, Rest...) {
     }
 }
 
+// A yes-or-no answer kept in its slot, under the question's bit.
+inline void KeepTruth(std::size_t slot, std::uint8_t which, bool answer) {
+    Memo.truth[slot] = static_cast<std::uint8_t>(answer ? Memo.truth[slot] | which : Memo.truth[slot] & ~which);
+}
+
 // A yes-or-no question about a handle: from the memo, or asked once and kept.
 template <typename Ask>
 [[gnu::always_inline]] inline bool RememberedTruth(std::int32_t handle, Known which, Ask ask) {
@@ -121,7 +126,7 @@ template <typename Ask>
     if (Holds(slot, handle, which)) return (Memo.truth[slot] & which) != 0;
     const bool answer = ask();
     Take(slot, handle, which);
-    Memo.truth[slot] = static_cast<std::uint8_t>(answer ? Memo.truth[slot] | which : Memo.truth[slot] & ~which);
+    KeepTruth(slot, which, answer);
     return answer;
 }
 
@@ -149,7 +154,7 @@ template <typename Ask>
         return (Memo.truth[slot] & Damaged) != 0;
     const bool answer = ask();
     Take(slot, handle, Damaged);
-    Memo.truth[slot] = static_cast<std::uint8_t>(answer ? Memo.truth[slot] | Damaged : Memo.truth[slot] & ~Damaged);
+    KeepTruth(slot, Damaged, answer);
     Memo.damagedBy[slot] = by;
     Memo.damagedP2[slot] = p2;
     Memo.damagedP3[slot] = p3;
